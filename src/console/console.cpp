@@ -1,0 +1,145 @@
+#include "console/console.h"
+
+#include <algorithm>
+#include <string>
+
+namespace chow {
+
+namespace {
+constexpr std::uint8_t kTopLeft = 218, kTopRight = 191, kBottomLeft = 192, kBottomRight = 217,
+                       kHorizontal = 196, kVertical = 179;
+constexpr char kBackspace = 8, kDelete = 127, kEnter = '\r';
+}  // namespace
+
+Console::Console(TextScreen& screen, Keyboard& keyboard, Speaker& speaker, Display& display)
+    : screen_(screen), keyboard_(keyboard), speaker_(speaker), display_(display) {}
+
+void Console::clear_screen() {
+  screen_.clear();
+  display_.update(screen_);
+}
+
+void Console::set_colours(int foreground, int background) {
+  screen_.set_colours(foreground, background);
+}
+
+void Console::move_cursor(int row, int column) { screen_.move_cursor(row, column); }
+
+void Console::set_cursor(bool visible) { screen_.set_cursor_visible(visible); }
+
+void Console::set_cursor(bool visible, int start_line) { set_cursor(visible, start_line, start_line); }
+
+void Console::set_cursor(bool visible, int start_line, int stop_line) {
+  screen_.set_cursor_visible(visible);
+  screen_.set_cursor_shape(start_line, stop_line);
+}
+
+void Console::put_text(std::string_view text) {
+  screen_.put_text(text);
+  display_.update(screen_);
+}
+
+void Console::put_line(std::string_view text) {
+  screen_.put_text(text);
+  screen_.new_line();
+  display_.update(screen_);
+}
+
+void Console::put_number(long long number) {
+  // Digits are produced from the negative side so that the smallest value
+  // has a representation too.
+  char digits[24];
+  int length = 0;
+  long long rest = number < 0 ? number : -number;
+  do {
+    digits[length++] = static_cast<char>('0' - rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(length) + 2);
+  text += number < 0 ? '-' : ' ';
+  while (length > 0) text += digits[--length];
+  text += ' ';
+  put_text(text);
+}
+
+std::string Console::read_key() { return keyboard_.read_key(); }
+
+void Console::wait_for_key() {
+  display_.before_input(screen_);
+  for (;;) {
+    if (!keyboard_.read_key().empty()) return;
+    keyboard_.wait_for_input();
+  }
+}
+
+void Console::draw_box(int top, int bottom, int left, int right) {
+  const std::string horizontal(static_cast<std::size_t>(std::max(0, right - left - 1)),
+                               static_cast<char>(kHorizontal));
+  const std::string interior(horizontal.size(), ' ');
+  auto edge = [](std::uint8_t character) { return std::string(1, static_cast<char>(character)); };
+
+  screen_.move_cursor(top, left);
+  screen_.put_text(edge(kTopLeft) + horizontal + edge(kTopRight));
+  for (int row = top + 1; row <= bottom - 1; ++row) {
+    screen_.move_cursor(row, left);
+    screen_.put_text(edge(kVertical) + interior + edge(kVertical));
+  }
+  screen_.move_cursor(bottom, left);
+  screen_.put_text(edge(kBottomLeft) + horizontal + edge(kBottomRight));
+  display_.update(screen_);
+}
+
+void Console::alarm_sweep() {
+  clear_screen();
+  display_.refresh(screen_);
+  for (int frequency = 2000; frequency >= 1000; frequency -= 10) {
+    play_tone(frequency, 300.0f / static_cast<float>(frequency));
+  }
+}
+
+void Console::play_tone(int frequency, float duration_ticks) {
+  speaker_.play_tone(frequency, duration_ticks);
+}
+
+std::string Console::read_reply() {
+  display_.before_input(screen_);
+  std::string reply;
+  for (;;) {
+    std::string key = keyboard_.read_key();
+    if (key.empty()) {
+      keyboard_.wait_for_input();
+      continue;
+    }
+    if (key.size() != 1) continue;  // keys without a character do nothing here
+    char c = key[0];
+    if (c == kEnter || c == '\n') break;
+    if (c == kBackspace || c == kDelete) {
+      if (reply.empty()) continue;
+      reply.pop_back();
+      const Cursor& cursor = screen_.cursor();
+      int row = cursor.row;
+      int column = cursor.column - 1;
+      if (column < 1) {
+        column = kColumns;
+        row = std::max(1, row - 1);
+      }
+      screen_.move_cursor(row, column);
+      screen_.put_character(' ');
+      screen_.move_cursor(row, column);
+    } else if (static_cast<unsigned char>(c) >= 32) {
+      reply += c;
+      screen_.put_character(static_cast<std::uint8_t>(c));
+    } else {
+      continue;
+    }
+    display_.refresh(screen_);
+  }
+  screen_.new_line();
+  display_.update(screen_);
+  return reply;
+}
+
+void Console::discard_waiting_keys() { keyboard_.discard_waiting_keys(); }
+
+}  // namespace chow

@@ -1,0 +1,69 @@
+#pragma once
+// The screen operations every screen of both programs is built from.
+
+#include <string>
+#include <string_view>
+
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/speaker.h"
+
+namespace chow {
+
+/// Colour numbers of the 16-colour PC text palette.
+namespace colour {
+constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5,
+              kBrown = 6, kLightGrey = 7, kDarkGrey = 8, kLightBlue = 9, kLightGreen = 10,
+              kLightCyan = 11, kLightRed = 12, kLightMagenta = 13, kYellow = 14,
+              kBrightWhite = 15;
+}
+
+class Console {
+ public:
+  Console(TextScreen& screen, Keyboard& keyboard, Speaker& speaker, Display& display);
+
+  /// Every cell a space in the current colours; cursor to row 1, column 1.
+  void clear_screen();
+  void set_colours(int foreground, int background);
+  void move_cursor(int row, int column);
+  /// Shows or hides the cursor; the shape stays.
+  void set_cursor(bool visible);
+  /// Shape from `start_line` to `start_line`.
+  void set_cursor(bool visible, int start_line);
+  void set_cursor(bool visible, int start_line, int stop_line);
+  /// Writes at the cursor; the cursor ends just right of the text.
+  void put_text(std::string_view text);
+  /// As put_text, then the cursor moves to column 1 of the next row.
+  void put_line(std::string_view text = {});
+  /// A sign place (blank or "-"), the digits, one trailing blank: " 57 ", "-3 ".
+  void put_number(long long number);
+  /// The next key without waiting, or empty text (see Keyboard::read_key).
+  std::string read_key();
+  /// Waits for any key and discards it; a key typed earlier counts.
+  void wait_for_key();
+  /// A single-line frame over rows top..bottom and columns left..right; the
+  /// interior is cleared to the current colours.
+  void draw_box(int top, int bottom, int left, int right);
+  /// Clears the screen and plays the falling sweep from 2000 Hz to 1000 Hz.
+  void alarm_sweep();
+  void play_tone(int frequency, float duration_ticks);
+  /// One line typed at the cursor, echoed, Backspace honoured, ended by
+  /// Enter; the line end is not part of the result. The screen is shown to
+  /// the user (or printed in batch use) once before the first key.
+  std::string read_reply();
+  /// Drops every key that is waiting.
+  void discard_waiting_keys();
+
+  TextScreen& screen() { return screen_; }
+  const TextScreen& screen() const { return screen_; }
+  Display& display() { return display_; }
+
+ private:
+  TextScreen& screen_;
+  Keyboard& keyboard_;
+  Speaker& speaker_;
+  Display& display_;
+};
+
+}  // namespace chow

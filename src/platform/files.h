@@ -1,0 +1,93 @@
+#pragma once
+// DOS text files in one directory: line reader, CR LF writer, append at the
+// end-of-file mark, the directory listing, and failures carrying the old
+// runtime's texts.
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace chow {
+
+/// A file operation failed. `text` is the runtime's message ("File not
+/// found", "Path not found", "Permission denied", "File already open",
+/// "Bad file name", "Disk full", "Input past end of file", ...); `place`
+/// names the operation and file, for the fatal-error report.
+class FileError : public std::runtime_error {
+ public:
+  FileError(std::string text, std::string place)
+      : std::runtime_error(text), text_(std::move(text)), place_(std::move(place)) {}
+  const std::string& text() const { return text_; }
+  const std::string& place() const { return place_; }
+
+ private:
+  std::string text_;
+  std::string place_;
+};
+
+/// Sequential reading of a DOS text file. A carriage return ends a line and a
+/// line feed right behind it is skipped; Ctrl-Z (26) ends the file. A file
+/// that holds no carriage return at all but line feeds is read with the line
+/// feed as the line end, as today's text files are written.
+class TextReader {
+ public:
+  virtual ~TextReader() = default;
+  /// Reads the next line, without its line end, into `line`. Returns false,
+  /// leaving `line` empty, when nothing is left to read.
+  virtual bool read_line(std::string& line) = 0;
+  /// True when nothing is left to read behind the last line read.
+  virtual bool at_end() = 0;
+};
+
+/// Sequential writing of a DOS text file: every line ends with CR LF.
+/// Writes are buffered; a failure (disk full, size limit) throws FileError
+/// at the latest when the file is closed.
+class TextWriter {
+ public:
+  virtual ~TextWriter() = default;
+  virtual void write_line(std::string_view line) = 0;
+};
+
+struct DirectoryEntry {
+  std::string name;
+  bool is_directory = false;
+};
+
+struct DirectoryListing {
+  std::string path;
+  /// Sorted by name, "." and ".." first where present.
+  std::vector<DirectoryEntry> entries;
+  std::uint64_t free_bytes = 0;
+};
+
+/// The files of one directory. Every opened file stays registered until it
+/// is destroyed, so that close_all can close whatever is open, as the
+/// programs' fixed closing points and their ends require.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  /// Opens an existing file for reading. Throws FileError ("File not found",
+  /// "Bad file name", "Path/File access error" for a directory, ...).
+  virtual std::unique_ptr<TextReader> open_for_reading(std::string_view name) = 0;
+  /// Creates the file anew (emptying an existing one).
+  virtual std::unique_ptr<TextWriter> create(std::string_view name) = 0;
+  /// Opens for appending: writing starts at the first Ctrl-Z (26) within the
+  /// last 128 bytes, overwriting it, else at the end; a missing file is
+  /// created.
+  virtual std::unique_ptr<TextWriter> open_for_append(std::string_view name) = 0;
+  /// Flushes and closes every file still open. Throws FileError if a flush
+  /// fails; every file is closed all the same. A closed reader reads
+  /// nothing more; a write to a closed writer throws FileError.
+  virtual void close_all() = 0;
+  virtual DirectoryListing list_directory() = 0;
+};
+
+}  // namespace chow
+
+namespace chow {
+/// The files of a directory of the host (the current directory: ".").
+std::unique_ptr<FileSystem> make_directory_file_system(const std::string& directory);
+}  // namespace chow

@@ -1,0 +1,32 @@
+#pragma once
+// The real platform of a program run from a shell: the terminal (or standard
+// input and output in batch use), the speaker and the current directory.
+
+#include <memory>
+
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/keyboard.h"
+#include "platform/screen.h"
+#include "platform/speaker.h"
+
+namespace chow {
+
+class HostPlatform {
+ public:
+  virtual ~HostPlatform() = default;
+  TextScreen screen;
+  virtual Keyboard& keyboard() = 0;
+  virtual Speaker& speaker() = 0;
+  virtual Display& display() = 0;
+  virtual FileSystem& files() = 0;
+};
+
+/// Sets up the platform for this process: a terminal on standard input is put
+/// in raw mode (restored on every way out, signals included) and read for
+/// keys, otherwise standard input is read as keys in batch use; a terminal on
+/// standard output shows the screen, otherwise the screen is printed as text
+/// at each wait for input and at the end.
+std::unique_ptr<HostPlatform> open_host_platform();
+
+}  // namespace chow

@@ -1,0 +1,60 @@
+#pragma once
+// The keyboard as the programs see it: single keys, not echoed.
+
+#include <deque>
+#include <string>
+
+namespace chow {
+
+/// Scan codes of keys without a character, as a PC keyboard reports them
+/// after a NUL.
+namespace scan {
+constexpr char kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63, kF6 = 64, kF7 = 65,
+               kF8 = 66, kF9 = 67, kF10 = 68, kHome = 71, kUp = 72, kPageUp = 73,
+               kLeft = 75, kRight = 77, kEnd = 79, kDown = 80, kPageDown = 81,
+               kInsert = 82, kDelete = 83;
+constexpr char kF11 = static_cast<char>(133), kF12 = static_cast<char>(134);
+}  // namespace scan
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  /// The next key without waiting: empty when none is waiting, one byte for
+  /// an ordinary key, a NUL and the scan code for a key without a character.
+  /// Once the keyboard's source has ended (a script or a piped standard
+  /// input), every call gives a carriage return, so no wait can hang.
+  virtual std::string read_key() = 0;
+  /// Sleeps until a key may be waiting; returns at once when one is, or when
+  /// the source has ended.
+  virtual void wait_for_input() = 0;
+  /// Drops every key that is waiting.
+  virtual void discard_waiting_keys() = 0;
+};
+
+/// Keys from a script, for tests. An empty entry stands for one call of
+/// read_key that finds no key waiting.
+class ScriptedKeyboard : public Keyboard {
+ public:
+  ScriptedKeyboard() = default;
+  explicit ScriptedKeyboard(std::deque<std::string> keys) : keys_(std::move(keys)) {}
+  void push(std::string key) { keys_.push_back(std::move(key)); }
+  /// Each character of `text` as one key.
+  void type(const std::string& text);
+
+  std::string read_key() override;
+  void wait_for_input() override {}
+  void discard_waiting_keys() override;
+  /// Keys the program took, ended-source keys included.
+  int keys_read() const { return keys_read_; }
+  std::size_t keys_left() const { return keys_.size(); }
+  /// When set, discard_waiting_keys leaves the script alone, so a test can
+  /// script the answer to a wait that follows a discard.
+  void keep_keys_on_discard(bool keep) { keep_on_discard_ = keep; }
+
+ private:
+  std::deque<std::string> keys_;
+  int keys_read_ = 0;
+  bool keep_on_discard_ = false;
+};
+
+}  // namespace chow

@@ -1,0 +1,24 @@
+#include "platform/keyboard.h"
+
+namespace chow {
+
+void ScriptedKeyboard::type(const std::string& text) {
+  for (char c : text) keys_.push_back(std::string(1, c));
+}
+
+std::string ScriptedKeyboard::read_key() {
+  if (keys_.empty()) {
+    ++keys_read_;
+    return "\r";  // the script has ended: as if a key were pressed
+  }
+  std::string key = std::move(keys_.front());
+  keys_.pop_front();
+  if (!key.empty()) ++keys_read_;
+  return key;
+}
+
+void ScriptedKeyboard::discard_waiting_keys() {
+  if (!keep_on_discard_) keys_.clear();
+}
+
+}  // namespace chow
