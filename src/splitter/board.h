@@ -1,0 +1,39 @@
+#pragma once
+// The progress board of the first phase: the line counter in row 1 and, per
+// group of recipe formats, three rows in which every written recipe leaves a
+// glyph.
+
+#include <array>
+
+#include "console/console.h"
+
+namespace chow {
+
+/// In the order of the board's rows (Other on rows 3-5 ... Vittles on 21-23).
+enum class BoardGroup { kOther, kLarderly, kCompChef, kMealMast, kMrsMast, kGriddle, kVittles };
+inline constexpr int kBoardGroupCount = 7;
+
+class ProgressBoard {
+ public:
+  explicit ProgressBoard(Console& console);
+
+  /// Each group's label at column 6 of its first row, in the colours in force.
+  void draw_board_labels();
+  /// "Input File Line #" and the number at row 1, column 25, in the colours in force.
+  void show_line_counter(long long line_number);
+  /// Counts one more recipe of the group and draws its glyph in the colours
+  /// in force; past the last glyph cell only the count grows.
+  void advance_board(BoardGroup group);
+  /// Recipes written in the group so far.
+  long long recipes_in(BoardGroup group) const;
+  /// Each group's count at column 1 of its first row, each followed by a line end.
+  void show_counts();
+
+ private:
+  Console& console_;
+  // Each counter starts at 13, so that the first glyph lands in column 14,
+  // right behind the label.
+  std::array<long long, kBoardGroupCount> counters_;
+};
+
+}  // namespace chow
