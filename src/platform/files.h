@@ -78,6 +78,9 @@ class FileSystem {
   /// last 128 bytes, overwriting it, else at the end; a missing file is
   /// created.
   virtual std::unique_ptr<TextWriter> open_for_append(std::string_view name) = 0;
+  /// True when `name` refers to a file that is open in this file system right
+  /// now, compared by identity (device and inode), not by name.
+  virtual bool is_open(std::string_view name) = 0;
   /// Flushes and closes every file still open. Throws FileError if a flush
   /// fails; every file is closed all the same. A closed reader reads
   /// nothing more; a write to a closed writer throws FileError.
