@@ -25,3 +25,8 @@ run: build
 
 clean:
 	rm -rf $(BUILD_DIR) $(SCRATCH)
+
+# Speed and memory against a copy baseline (see bench/run.py); sizes in MB.
+.PHONY: bench
+bench:
+	python3 bench/run.py
