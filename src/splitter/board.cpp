@@ -1,0 +1,96 @@
+#include "splitter/board.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace chow {
+
+namespace {
+
+constexpr long long kCounterStart = 13;
+constexpr char kFirstGlyph = static_cast<char>(220);
+
+struct GroupLayout {
+  std::string_view label;  // 8 characters, so the first glyph lands in column 14
+  int first_row;
+  char second_glyph;
+};
+
+// One row per BoardGroup, in the enum's order. A new group needs three free
+// rows and a label of exactly 8 characters.
+constexpr GroupLayout kGroups[kBoardGroupCount] = {
+    {"Other   ", 3, static_cast<char>(234)},  {"Larderly", 6, static_cast<char>(238)},
+    {"CompChef", 9, static_cast<char>(228)},  {"MealMast", 12, static_cast<char>(251)},
+    {"MRS-Mast", 15, static_cast<char>(155)}, {"Griddle ", 18, static_cast<char>(232)},
+    {"Vittles ", 21, static_cast<char>(157)},
+};
+
+// Where the glyph for a counter value goes. The first pass fills the 227
+// cells with the first glyph; the second pass covers the same cells again,
+// so its column offsets are the first pass's plus 227.
+struct GlyphBand {
+  long long first_counter;
+  long long last_counter;
+  int row_offset;
+  long long column_offset;  // column = counter - column_offset
+  bool second_glyph;
+};
+
+constexpr GlyphBand kBands[] = {
+    {14, 80, 0, 0, false},      {81, 160, 1, 80, false},    {161, 240, 2, 160, false},
+    {241, 307, 0, 227, true},   {308, 387, 1, 307, true},   {388, 467, 2, 387, true},
+};
+
+const GroupLayout& layout_of(BoardGroup group) { return kGroups[static_cast<int>(group)]; }
+
+std::optional<GlyphBand> band_for(long long counter) {
+  for (const GlyphBand& band : kBands) {
+    if (counter >= band.first_counter && counter <= band.last_counter) return band;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ProgressBoard::ProgressBoard(Console& console) : console_(console) {
+  counters_.fill(kCounterStart);
+}
+
+void ProgressBoard::draw_board_labels() {
+  for (const GroupLayout& group : kGroups) {
+    console_.move_cursor(group.first_row, 6);
+    console_.put_line(group.label);
+  }
+}
+
+void ProgressBoard::show_line_counter(long long line_number) {
+  console_.move_cursor(1, 25);
+  console_.put_text("Input File Line #");
+  console_.put_number(line_number);
+}
+
+void ProgressBoard::advance_board(BoardGroup group) {
+  long long& counter = counters_[static_cast<std::size_t>(group)];
+  ++counter;
+  const std::optional<GlyphBand> band = band_for(counter);
+  if (!band) return;  // every cell already shows the second glyph
+  const GroupLayout& layout = layout_of(group);
+  console_.move_cursor(layout.first_row + band->row_offset,
+                       static_cast<int>(counter - band->column_offset));
+  console_.put_line(std::string(1, band->second_glyph ? layout.second_glyph : kFirstGlyph));
+}
+
+long long ProgressBoard::recipes_in(BoardGroup group) const {
+  return counters_[static_cast<std::size_t>(group)] - kCounterStart;
+}
+
+void ProgressBoard::show_counts() {
+  for (int index = 0; index < kBoardGroupCount; ++index) {
+    console_.move_cursor(kGroups[index].first_row, 1);
+    console_.put_number(recipes_in(static_cast<BoardGroup>(index)));
+    console_.put_line();
+  }
+}
+
+}  // namespace chow
