@@ -24,6 +24,11 @@ inline constexpr std::string_view kOptionsFileName = "CHOW.CFG";
 /// Reads CHOW.CFG: the flags of the last complete group of three numbers, 0 0
 /// 0 for an empty file. Throws FileError "File not found" when it is
 /// missing and "Input past end of file" when it ends inside a group.
+///
+/// Hand-edited files are read the way BASIC's INPUT # reads numbers: items
+/// are separated by commas, blanks, tabs or line ends (empty items between
+/// separators do not count); an item that is not an optionally signed whole
+/// number reads as 0; numbers too large for the flags saturate.
 CasingFlags read_options(FileSystem& files);
 
 /// Blanks removed at both ends; upper case if flag 1 is 1, else lower case
@@ -35,5 +40,15 @@ std::string case_keywords(std::string_view text, const CasingFlags& flags);
 /// Upper-cases the first character and every character behind a space, "-"
 /// or "(".
 std::string capitalise_words(std::string_view text);
+
+/// How a keyword text is cased once it is in lower case.
+enum class KeywordStyle { kUpper, kCapitalised, kLower };
+
+/// The keyword style of the flags: upper for (1,1,x); capitalised for (0,1,0)
+/// and (1,0,1); lower otherwise.
+KeywordStyle keyword_style(const CasingFlags& flags);
+/// Applies a style to a text already in lower case: upper case,
+/// capitalise_words, or the text unchanged.
+std::string apply_keyword_style(std::string_view lower_text, KeywordStyle style);
 
 }  // namespace chow

@@ -1,0 +1,79 @@
+#include "converters/casing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace chow {
+namespace {
+
+// The options CHOWCFG offers, as flag triples.
+const CasingFlags kOption1{1, 1, 0};
+const CasingFlags kOption2{1, 0, 0};
+const CasingFlags kOption3{1, 0, 1};
+const CasingFlags kOption4{0, 1, 0};
+const CasingFlags kOption5{0, 0, 0};
+
+struct CasingCase {
+  const char* text;
+  bool keywords;  // case_keywords, else case_title
+  CasingFlags flags;
+  const char* expected;
+};
+
+class CasingExamples : public ::testing::TestWithParam<CasingCase> {};
+
+TEST_P(CasingExamples, GiveTheDocumentedText) {
+  const CasingCase& c = GetParam();
+  std::string result = c.keywords ? case_keywords(c.text, c.flags) : case_title(c.text, c.flags);
+  EXPECT_EQ(result, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, CasingExamples,
+    ::testing::Values(
+        CasingCase{"  APPLE-PIE (easy) for 2  ", false, kOption4, "Apple-Pie (Easy) For 2"},
+        CasingCase{"  APPLE-PIE (easy) for 2  ", false, kOption5, "Apple-Pie (Easy) For 2"},
+        CasingCase{"3-bean salad", false, kOption5, "3-Bean Salad"},
+        CasingCase{"3-bean salad", false, kOption1, "3-BEAN SALAD"},
+        CasingCase{"3-bean salad", false, kOption2, "3-BEAN SALAD"},
+        CasingCase{"3-bean salad", false, kOption3, "3-BEAN SALAD"},
+        CasingCase{"mom's pie", false, kOption4, "Mom's Pie"},
+        CasingCase{"MACARONI & CHEESE", false, kOption4, "Macaroni & Cheese"},
+        CasingCase{"MACARONI & CHEESE", false, kOption3, "MACARONI & CHEESE"},
+        // A separator in the last place has nothing behind it to raise.
+        CasingCase{"stew -", false, kOption5, "Stew -"},
+        CasingCase{"pie (", false, kOption5, "Pie ("},
+        CasingCase{"     ", false, kOption5, ""},
+        CasingCase{"     ", false, kOption1, ""},
+        // Only spaces are trimmed; a tab stays and separates nothing.
+        CasingCase{"\tpie\t", false, kOption5, "\tpie\t"},
+        // Comma, slash and full stop are no separators.
+        CasingCase{"a,b/c.d", false, kOption5, "A,b/c.d"},
+        // Code page 437 letters above 127 keep their case.
+        CasingCase{"\x80" "a\x9a" "b", false, kOption1, "\x80" "A\x9a" "B"},
+        CasingCase{"\x80" "A\x9a" "B", false, kOption5, "\x80" "a\x9a" "b"},
+        // Flags outside 0 and 1 take the "otherwise" branch.
+        CasingCase{"beef stew", false, CasingFlags{2, 1, 0}, "Beef Stew"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Keywords, CasingExamples,
+    ::testing::Values(
+        CasingCase{"CAKE, CHOCOLATE", true, kOption3, "Cake, Chocolate"},
+        CasingCase{"CAKE, CHOCOLATE", true, kOption4, "Cake, Chocolate"},
+        CasingCase{"CAKE, CHOCOLATE", true, kOption1, "CAKE, CHOCOLATE"},
+        CasingCase{"CAKE, CHOCOLATE", true, kOption2, "cake, chocolate"},
+        CasingCase{"CAKE, CHOCOLATE", true, kOption5, "cake, chocolate"},
+        CasingCase{"cake,chocolate", true, kOption3, "Cake,chocolate"},
+        CasingCase{"", true, kOption1, "MISC"},
+        CasingCase{"   ", true, kOption2, "misc"},
+        CasingCase{"", true, kOption3, "Misc"},
+        CasingCase{"", true, kOption4, "Misc"},
+        CasingCase{"", true, kOption5, "misc"},
+        // Combinations CHOWCFG never writes.
+        CasingCase{"Beef Stew", true, CasingFlags{1, 1, 1}, "BEEF STEW"},
+        CasingCase{"Beef Stew", true, CasingFlags{0, 1, 1}, "beef stew"},
+        CasingCase{"Beef Stew", true, CasingFlags{0, 0, 1}, "beef stew"}));
+
+}  // namespace
+}  // namespace chow
