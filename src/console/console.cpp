@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace chow {
 
@@ -73,6 +74,11 @@ void Console::wait_for_key() {
   }
 }
 
+void Console::wait_for_input() {
+  display_.refresh(screen_);
+  keyboard_.wait_for_input();
+}
+
 void Console::draw_box(int top, int bottom, int left, int right) {
   const std::string horizontal(static_cast<std::size_t>(std::max(0, right - left - 1)),
                                static_cast<char>(kHorizontal));
@@ -102,9 +108,34 @@ void Console::play_tone(int frequency, float duration_ticks) {
   speaker_.play_tone(frequency, duration_ticks);
 }
 
+namespace {
+int offset_of(int row, int column) { return (row - 1) * kColumns + (column - 1); }
+
+/// Writes one character of a reply and records the screen offset where it
+/// landed, so that Backspace can erase the right cell even across a row end
+/// or after the screen has scrolled.
+void echo_character(TextScreen& screen, std::uint8_t character, std::vector<int>& echoed_at) {
+  const Cursor before = screen.cursor();
+  screen.put_character(character);
+  const Cursor& after = screen.cursor();
+  // A character written in column 80 leaves the cursor there until the next
+  // one wraps, so where a character landed follows from both positions.
+  const bool stayed = after.row == before.row && after.column == before.column;
+  const int landed = stayed ? offset_of(before.row, before.column)
+                            : offset_of(after.row, after.column - 1);
+  const bool scrolled = before.row == kRows && before.column == kColumns &&
+                        landed == offset_of(kRows, 1);
+  if (scrolled) {
+    for (int& earlier : echoed_at) earlier -= kColumns;
+  }
+  echoed_at.push_back(landed);
+}
+}  // namespace
+
 std::string Console::read_reply() {
   display_.before_input(screen_);
   std::string reply;
+  std::vector<int> echoed_at;
   for (;;) {
     std::string key = keyboard_.read_key();
     if (key.empty()) {
@@ -117,19 +148,17 @@ std::string Console::read_reply() {
     if (c == kBackspace || c == kDelete) {
       if (reply.empty()) continue;
       reply.pop_back();
-      const Cursor& cursor = screen_.cursor();
-      int row = cursor.row;
-      int column = cursor.column - 1;
-      if (column < 1) {
-        column = kColumns;
-        row = std::max(1, row - 1);
+      const int offset = echoed_at.back();
+      echoed_at.pop_back();
+      if (offset >= 0) {
+        const int row = offset / kColumns + 1, column = offset % kColumns + 1;
+        screen_.move_cursor(row, column);
+        screen_.put_character(' ');
+        screen_.move_cursor(row, column);
       }
-      screen_.move_cursor(row, column);
-      screen_.put_character(' ');
-      screen_.move_cursor(row, column);
     } else if (static_cast<unsigned char>(c) >= 32) {
       reply += c;
-      screen_.put_character(static_cast<std::uint8_t>(c));
+      echo_character(screen_, static_cast<std::uint8_t>(c), echoed_at);
     } else {
       continue;
     }

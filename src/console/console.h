@@ -42,6 +42,9 @@ class Console {
   std::string read_key();
   /// Waits for any key and discards it; a key typed earlier counts.
   void wait_for_key();
+  /// Shows the screen and sleeps until a key may be waiting, taking none:
+  /// for key loops of their own that poll read_key.
+  void wait_for_input();
   /// A single-line frame over rows top..bottom and columns left..right; the
   /// interior is cleared to the current colours.
   void draw_box(int top, int bottom, int left, int right);
