@@ -1,0 +1,95 @@
+// COMPCHEF into CC2LDOUT.
+
+#include <string>
+#include <string_view>
+
+#include "converters/converter_frame.h"
+#include "converters/converters.h"
+#include "converters/text.h"
+
+namespace chow {
+
+namespace {
+
+constexpr ConverterSetup kCompuChef{"COMPCHEF", "CC2LDOUT", false, 5,
+                                    "CompuChef recipes converted"};
+
+constexpr std::string_view kStarLine = "    ***********";
+constexpr std::string_view kTitleLine = "    ***** ";
+constexpr std::string_view kCategoryLine = "    Categories: ";
+constexpr std::string_view kEndLine = "    *** Recipe Via Compu-Chef";
+
+// The title sits between the 10-character prefix and a closing " *****".
+constexpr std::size_t kTitleStart = 11;
+constexpr std::size_t kTitleFraming = 16;
+
+struct CategoryField {
+  std::size_t column;
+  std::size_t width;
+};
+constexpr CategoryField kCategoryFields[] = {{17, 16}, {33, 16}, {49, 15}};
+
+// Upper case agrees with the usual title rule for every file CHOWCFG
+// writes, but a flag 2 other than 0 or 1 gives capitalised titles here.
+std::string compuchef_title(std::string_view line, const CasingFlags& flags) {
+  std::string_view title;
+  if (line.size() >= kTitleFraming) {
+    title = columns(line, kTitleStart, line.size() - kTitleFraming);
+  }
+  title = trim_spaces(title);
+  if (flags.flag1 == 1 && (flags.flag2 == 0 || flags.flag2 == 1)) return to_upper(title);
+  return capitalise_words(to_lower(title));
+}
+
+// Unlike the usual keyword rule, capitalised raises only a field's first
+// character, and (0,1,1) capitalises too.
+std::string case_category(std::string_view lower_field, const CasingFlags& flags) {
+  if (flags.flag1 == 1 && flags.flag2 == 1) return to_upper(lower_field);
+  bool lower = (flags.flag1 == 1 && flags.flag2 == 0 && flags.flag3 == 0) ||
+               (flags.flag1 == 0 && flags.flag2 == 0);
+  std::string field(lower_field);
+  if (!lower && !field.empty()) field[0] = ascii_upper(field[0]);
+  return field;
+}
+
+std::string compuchef_keywords(std::string_view line, const CasingFlags& flags) {
+  std::string keywords;
+  for (const CategoryField& place : kCategoryFields) {
+    std::string field = to_lower(trim_trailing_spaces(columns(line, place.column, place.width)));
+    if (field.empty()) break;
+    if (!keywords.empty()) keywords += ", ";
+    keywords += case_category(field, flags);
+  }
+  if (keywords.empty()) return case_keywords("", flags);
+  return keywords;
+}
+
+}  // namespace
+
+void convert_compuchef(Program& program) {
+  ConverterFrame frame(program, kCompuChef);
+  bool header_added = false;
+  std::string line;
+  while (frame.next_line(line)) {
+    if (begins_with(line, kStarLine)) {
+      // Only a recipe's first star line opens the record; later ones go.
+      if (header_added) continue;
+      frame.add_header();
+      frame.add(" ");
+      header_added = true;
+    } else if (begins_with(line, kTitleLine)) {
+      frame.add("Title: " + compuchef_title(line, frame.flags()));
+      // The two lines behind the title are dropped unseen.
+      if (!frame.read_raw_line(line) || !frame.read_raw_line(line)) return;
+    } else if (begins_with(line, kCategoryLine)) {
+      frame.add("Keywords: " + compuchef_keywords(line, frame.flags()));
+    } else if (begins_with(line, kEndLine)) {
+      frame.write_record();
+      header_added = false;
+    } else {
+      frame.add(line);
+    }
+  }
+}
+
+}  // namespace chow

@@ -1,0 +1,91 @@
+#include "converters/converter_frame.h"
+
+#include <string>
+
+namespace chow {
+
+namespace {
+
+constexpr int kLabelColumn = 28;
+// The count stands right-aligned in columns 22 to 25; a longer count keeps
+// all its digits and reaches further left.
+constexpr int kCountLastColumn = 25;
+constexpr std::size_t kCountWidth = 4;
+
+std::string count_field(long long count) {
+  std::string digits = std::to_string(count);
+  if (digits.size() < kCountWidth) digits.insert(0, kCountWidth - digits.size(), ' ');
+  return digits;
+}
+
+}  // namespace
+
+ConverterFrame::ConverterFrame(Program& program, const ConverterSetup& setup)
+    : program_(program), setup_(setup) {
+  switch (setup_.order) {
+    case OpeningOrder::kOptionsFilesLabel:
+      read_options_file();
+      open_files();
+      show_label();
+      break;
+    case OpeningOrder::kOptionsLabelFiles:
+      read_options_file();
+      show_label();
+      open_files();
+      break;
+    case OpeningOrder::kFilesLabelOptions:
+      open_files();
+      show_label();
+      read_options_file();
+      break;
+  }
+}
+
+void ConverterFrame::read_options_file() { flags_ = read_options(program_.files()); }
+
+void ConverterFrame::open_files() {
+  FileSystem& files = program_.files();
+  intermediate_ = files.open_for_reading(setup_.intermediate_file);
+  export_ = setup_.append_to_export ? files.open_for_append(setup_.export_file)
+                                    : files.create(setup_.export_file);
+}
+
+void ConverterFrame::show_label() {
+  Console& console = program_.console();
+  console.set_colours(colour::kBrightWhite, colour::kBlue);
+  console.move_cursor(setup_.row, kLabelColumn);
+  console.put_line(setup_.label);
+}
+
+void ConverterFrame::show_count() {
+  Console& console = program_.console();
+  std::string field = count_field(converted_);
+  console.set_colours(colour::kBrightWhite, colour::kBlue);
+  console.move_cursor(setup_.row, kCountLastColumn + 1 - static_cast<int>(field.size()));
+  console.put_line(field);
+}
+
+bool ConverterFrame::next_line(std::string& line) {
+  return intermediate_->read_line(line) && !intermediate_->at_end();
+}
+
+bool ConverterFrame::read_raw_line(std::string& line) { return intermediate_->read_line(line); }
+
+void ConverterFrame::add(std::string_view line) {
+  if (filled_ == record_.size()) {
+    record_.emplace_back(line);
+  } else {
+    record_[filled_].assign(line);
+  }
+  ++filled_;
+}
+
+void ConverterFrame::write_record() {
+  add(kExportEnd);
+  for (std::size_t index = 0; index < filled_; ++index) export_->write_line(record_[index]);
+  filled_ = 0;
+  ++converted_;
+  show_count();
+}
+
+}  // namespace chow

@@ -1,0 +1,90 @@
+#pragma once
+// What every converter shares: the options, its intermediate file and export
+// file, its row on the converter screen, the record buffer and the count of
+// export records written.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/program.h"
+#include "converters/casing.h"
+#include "platform/files.h"
+
+namespace chow {
+
+/// The first line of every export record.
+inline constexpr std::string_view kExportHeader =
+    "-Begin Recipe Export- Larderly version 0.96 Beta A";
+/// The last line of every export record.
+inline constexpr std::string_view kExportEnd = "-End Recipe Export-";
+
+/// The order in which a converter takes its opening steps. It shows only
+/// when a file cannot be opened: what is on the screen by then.
+enum class OpeningOrder {
+  kOptionsFilesLabel,
+  kOptionsLabelFiles,
+  kFilesLabelOptions,
+};
+
+/// One converter's files and place on the converter screen.
+struct ConverterSetup {
+  std::string_view intermediate_file;
+  std::string_view export_file;
+  bool append_to_export;  // else the export file is created anew
+  int row;
+  std::string_view label;
+  OpeningOrder order = OpeningOrder::kOptionsFilesLabel;
+};
+
+/// The running frame of one converter. Constructing it reads the options,
+/// opens both files and shows the label; a converter then takes lines with
+/// next_line, adds lines to the record and ends each recipe with
+/// write_record. Failures of the file layer propagate as FileError.
+class ConverterFrame {
+ public:
+  ConverterFrame(Program& program, const ConverterSetup& setup);
+  ConverterFrame(const ConverterFrame&) = delete;
+  ConverterFrame& operator=(const ConverterFrame&) = delete;
+
+  const CasingFlags& flags() const { return flags_; }
+
+  /// Reads the next line to process. False when there is none, and also
+  /// when the line read is the file's last one: that line is never
+  /// processed, since every intermediate file ends with a closing line.
+  bool next_line(std::string& line);
+  /// A converter's own read that takes whatever line comes, the last one
+  /// included. False only when no line is left; the converter then ends as
+  /// at the file's end, and its unfinished record is dropped.
+  bool read_raw_line(std::string& line);
+
+  /// Adds a line to the record under way.
+  void add(std::string_view line);
+  /// Adds the export record's header line.
+  void add_header() { add(kExportHeader); }
+  /// Ends the record with the export end line, writes it whole to the export
+  /// file, empties the buffer and shows the new count.
+  void write_record();
+
+  long long converted() const { return converted_; }
+
+ private:
+  void read_options_file();
+  void open_files();
+  void show_label();
+  void show_count();
+
+  Program& program_;
+  ConverterSetup setup_;
+  CasingFlags flags_;
+  std::unique_ptr<TextReader> intermediate_;
+  std::unique_ptr<TextWriter> export_;
+  // Lines past `filled_` are kept only to reuse their storage: a record
+  // may run past any fixed size, and is written whole.
+  std::vector<std::string> record_;
+  std::size_t filled_ = 0;
+  long long converted_ = 0;
+};
+
+}  // namespace chow

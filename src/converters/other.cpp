@@ -1,0 +1,49 @@
+// OTHER into OT2LDOUT.
+
+#include <string>
+#include <string_view>
+
+#include "converters/converter_frame.h"
+#include "converters/converters.h"
+#include "converters/text.h"
+
+namespace chow {
+
+namespace {
+
+constexpr ConverterSetup kOther{"OTHER", "OT2LDOUT", false, 13, "OTHER recipes converted",
+                                OpeningOrder::kFilesLabelOptions};
+
+// Whole lines, unlike the splitter, which looks only at their start.
+constexpr std::string_view kStartLine = "---Start";
+constexpr std::string_view kEndLine = "---End";
+
+// Only (1,1,0) writes it in capitals: (1,1,1) keeps "misc" here.
+std::string_view other_default_keyword(const CasingFlags& flags) {
+  if (flags == CasingFlags{1, 1, 0}) return "MISC";
+  if (keyword_style(flags) == KeywordStyle::kCapitalised) return "Misc";
+  return "misc";
+}
+
+}  // namespace
+
+void convert_other(Program& program) {
+  ConverterFrame frame(program, kOther);
+  std::string line;
+  while (frame.next_line(line)) {
+    if (line == kStartLine) {
+      frame.add_header();
+      frame.add(" ");
+      // The line behind the start line is the title, whatever it holds.
+      if (!frame.read_raw_line(line)) return;
+      frame.add("Title: " + case_title(line, frame.flags()));
+      frame.add("Keywords: " + std::string(other_default_keyword(frame.flags())));
+    } else if (line == kEndLine) {
+      frame.write_record();
+    } else {
+      frame.add(line);
+    }
+  }
+}
+
+}  // namespace chow
