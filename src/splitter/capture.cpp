@@ -1,0 +1,125 @@
+#include "splitter/capture.h"
+
+#include <iterator>
+
+#include "converters/text.h"
+#include "splitter/capture_formats.h"
+#include "splitter/recognition.h"
+
+namespace chow {
+
+namespace {
+
+bool is_compuchef_end(std::string_view line) { return begins_with(line, "    *** Recipe "); }
+bool is_tear_line(std::string_view line) { return begins_with(line, "--- "); }
+bool is_mrs_end(std::string_view line) { return is_tear_line(line) || begins_with(line, " --- "); }
+bool is_other_end(std::string_view line) { return begins_with(line, "---End"); }
+bool is_griddle_second_line(std::string_view line) { return begins_with(line, "%%%%%  "); }
+
+bool is_larderly_end(std::string_view line) {
+  return begins_with(line, "-End") || begins_with(line, " -end ") || begins_with(line, " -End ") ||
+         begins_with(line, "-end ");
+}
+
+bool is_importable_end(std::string_view line) {
+  return begins_with(line, "-----") || begins_with(line, "--- ") ||
+         columns(line, 30, 20) == "--------------------";
+}
+
+bool is_extract_end(std::string_view line) {
+  const std::string_view marker = columns(line, 26, 13);
+  return marker == "+-+-+-+-+-+-+" || marker == "-------------";
+}
+
+// One row per recipe format. To add a format, give it a row here (its
+// colour, file, board group, error screen, end test and capture routine)
+// and a first-line test in recognition.cpp.
+constexpr RecipeFormat kFormats[] = {
+    {RecipeKind::kLarderly, colour::kLightGreen, IntermediateFile::kLarderly, BoardGroup::kLarderly,
+     ErrorScreen::kLarderly, is_larderly_end, capture_larderly},
+    // A tear line inside a CompuChef recipe means its end marker was missed.
+    {RecipeKind::kCompuChef, colour::kLightCyan, IntermediateFile::kCompChef, BoardGroup::kCompChef,
+     ErrorScreen::kCompuChef, is_compuchef_end, capture_common, is_tear_line, nullptr, 1},
+    {RecipeKind::kMrs, colour::kLightRed, IntermediateFile::kMrsMast, BoardGroup::kMrsMast, ErrorScreen::kMrs,
+     is_mrs_end, capture_common},
+    {RecipeKind::kVittles, colour::kCyan, IntermediateFile::kVittles, BoardGroup::kVittles,
+     ErrorScreen::kVittles, is_tear_line, capture_common},
+    {RecipeKind::kOther, colour::kBrightWhite, IntermediateFile::kOther, BoardGroup::kOther, ErrorScreen::kOther,
+     is_other_end, capture_common},
+    // A row of percent signs is only a Griddle header when the row below it
+    // is one too.
+    {RecipeKind::kGriddle, colour::kLightMagenta, IntermediateFile::kGriddle, BoardGroup::kGriddle,
+     ErrorScreen::kGriddle, is_tear_line, capture_common, nullptr, is_griddle_second_line},
+    {RecipeKind::kMealMasterImportable, colour::kYellow, IntermediateFile::kImportMmf, BoardGroup::kMealMast,
+     ErrorScreen::kMealMaster, is_importable_end, capture_mealmaster_importable},
+    // File and closing colour come from the layout chosen from the header.
+    {RecipeKind::kMealMasterExtract, kNoColour, IntermediateFile::kMealMast, BoardGroup::kMealMast,
+     ErrorScreen::kMealMaster, is_extract_end, capture_mealmaster_extract},
+};
+
+constexpr bool rows_follow_kinds() {
+  for (std::size_t i = 0; i < std::size(kFormats); ++i) {
+    if (kFormats[i].kind != static_cast<RecipeKind>(i)) return false;
+  }
+  return true;
+}
+static_assert(rows_follow_kinds(), "kFormats holds one row per RecipeKind, in the enum's order");
+
+const RecipeFormat& format_of(RecipeKind kind) { return kFormats[static_cast<std::size_t>(kind)]; }
+
+bool is_abandoned(const RecipeFormat& format, const SplitterState& state) {
+  return format.second_line_test != nullptr && state.buffer.count() == 1 &&
+         !format.second_line_test(state.current_line);
+}
+
+}  // namespace
+
+Flow capture_recipe(SplitterState& state, RecipeKind kind) {
+  const RecipeFormat& format = format_of(kind);
+  return format.capture(state, format);
+}
+
+void open_position_or_fail(SplitterState& state, const RecipeFormat& format) {
+  state.buffer.open_position();
+  if (format.colour != kNoColour) state.set_capture_colour(format.colour);
+  if (state.buffer.count() > RecipeBuffer::kCapacity) {
+    show_error_screen(state.program, format.too_long, state.line_counter);
+  }
+}
+
+void finish_recipe(SplitterState& state, IntermediateFile file, BoardGroup group) {
+  write_recipe(state.buffer, state.file(file));
+  state.board.advance_board(group);
+}
+
+void close_recipe(SplitterState& state, const RecipeFormat& format) {
+  // The line before the end marker is overwritten, not moved: whatever it
+  // held is lost, as the converters expect a blank there.
+  state.buffer.store(" ");
+  state.buffer.add(state.current_line);
+  for (int i = 0; i < format.closing_empty_lines; ++i) state.buffer.add("");
+  finish_recipe(state, format.file, format.group);
+}
+
+Flow capture_common(SplitterState& state, const RecipeFormat& format) {
+  for (;;) {
+    open_position_or_fail(state, format);
+    state.buffer.store(state.current_line);
+    if (read_input_line(state)) {
+      state.buffer.clear();
+      return Flow::kEndOfInput;
+    }
+    if (format.refuses_line != nullptr && format.refuses_line(state.current_line)) {
+      show_error_screen(state.program, format.too_long, state.line_counter + kErrorScreenOffset);
+    }
+    if (is_abandoned(format, state)) {
+      state.buffer.clear();
+      return Flow::kGoOn;
+    }
+    if (format.ends_recipe(state.current_line)) break;
+  }
+  close_recipe(state, format);
+  return Flow::kGoOn;
+}
+
+}  // namespace chow

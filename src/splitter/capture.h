@@ -1,0 +1,45 @@
+#pragma once
+// The captures: from a recipe's first line to its end marker, into the recipe
+// buffer and then, in one go, into the format's intermediate file.
+
+#include <cstddef>
+#include <string_view>
+
+#include "splitter/splitter_state.h"
+
+namespace chow {
+
+enum class RecipeKind {
+  kLarderly,
+  kCompuChef,
+  kMrs,
+  kVittles,
+  kOther,
+  kGriddle,
+  kMealMasterImportable,
+  kMealMasterExtract,
+};
+
+/// Captures the recipe whose first line is the current line. Returns kGoOn
+/// once the recipe has been written and the board advanced (or a Griddle
+/// capture abandoned), kEndOfInput when a read found the input exhausted (the
+/// recipe under way is dropped). A recipe too long or malformed ends the
+/// program through its error screen.
+Flow capture_recipe(SplitterState& state, RecipeKind kind);
+
+inline constexpr std::string_view kImportableHeader =
+    "----- Recipe in Meal-Master v6.2 and above Importable Format from CHOW 4.3";
+
+/// What the Meal-Master extract header decides: the header put in its place,
+/// the closing line, the colour the recipe is closed in and its file.
+struct MealMasterLayout {
+  std::string_view header;
+  std::size_t closing_hyphens;
+  int colour;
+  IntermediateFile file;
+};
+
+/// Layout 1 (v6.14), 2 (v6.15) or 3 (v6.2 and later).
+const MealMasterLayout& mealmaster_layout(int code);
+
+}  // namespace chow

@@ -1,0 +1,60 @@
+#pragma once
+// The table the captures run from, and the steps they share. Internal to the
+// captures.
+
+#include <string_view>
+
+#include "splitter/board.h"
+#include "splitter/capture.h"
+#include "splitter/error_screens.h"
+
+namespace chow {
+
+struct RecipeFormat;
+using CaptureRoutine = Flow (*)(SplitterState&, const RecipeFormat&);
+using LineTest = bool (*)(std::string_view line);
+
+struct RecipeFormat {
+  RecipeKind kind;
+  /// Foreground set on blue each time through the capture loop; kNoColour
+  /// where the capture sets its colour only when it closes.
+  int colour;
+  IntermediateFile file;
+  BoardGroup group;
+  /// Shown when the 201st line would be stored.
+  ErrorScreen too_long;
+  LineTest ends_recipe;
+  CaptureRoutine capture;
+  /// A line that, read inside the recipe, shows the format's error screen
+  /// for that very line; nullptr where none does.
+  LineTest refuses_line = nullptr;
+  /// The test the recipe's second line must pass, or the capture is
+  /// abandoned; nullptr where any second line will do.
+  LineTest second_line_test = nullptr;
+  /// Empty lines stored behind the end marker.
+  int closing_empty_lines = 0;
+};
+
+inline constexpr int kNoColour = -1;
+/// Error screens but the column one report the counter less this, so a
+/// caller that means the current line adds it first.
+inline constexpr long long kErrorScreenOffset = 200;
+
+Flow capture_common(SplitterState& state, const RecipeFormat& format);
+Flow capture_larderly(SplitterState& state, const RecipeFormat& format);
+Flow capture_mealmaster_importable(SplitterState& state, const RecipeFormat& format);
+Flow capture_mealmaster_extract(SplitterState& state, const RecipeFormat& format);
+
+/// Adds 1 to the fill count, sets the format's colour and shows the
+/// format's error screen when the count passes the buffer's capacity.
+void open_position_or_fail(SplitterState& state, const RecipeFormat& format);
+
+/// The closing of the common loop: the last captured line becomes a single
+/// blank, the end marker (and any empty lines) follow, the recipe is written
+/// and the board advanced.
+void close_recipe(SplitterState& state, const RecipeFormat& format);
+
+/// Writes the buffer to `file` and advances the board for `group`.
+void finish_recipe(SplitterState& state, IntermediateFile file, BoardGroup group);
+
+}  // namespace chow

@@ -1,0 +1,124 @@
+// The two Meal-Master captures: the importable layout of v6.2 and later, and
+// the extract layouts whose header the recognition loop has replaced.
+#include <array>
+#include <string>
+
+#include "converters/text.h"
+#include "splitter/capture_formats.h"
+#include "splitter/recognition.h"
+
+namespace chow {
+
+namespace {
+
+constexpr std::array<MealMasterLayout, 3> kLayouts = {{
+    {"------------- Recipe Extracted from Meal-Master (tm) v6.14 ------------------", 77, colour::kLightMagenta,
+     IntermediateFile::kMealMast},
+    {"------------- Recipe Extracted from Meal-Master (tm) v6.15 --------------------", 79,
+     colour::kLightMagenta, IntermediateFile::kMealMast},
+    {kImportableHeader, 79, colour::kYellow, IntermediateFile::kImportMmf},
+}};
+static_assert(kLayouts[0].header.size() == 77 && kLayouts[1].header.size() == 79 &&
+              kLayouts[2].header.size() == 74);
+
+constexpr std::size_t kImportableClosingHyphens = 79;
+constexpr std::size_t kRewrittenPrefix = 13, kRewrittenMaximum = kRewrittenPrefix + 66;
+constexpr std::size_t kDividerWidth = 74;
+
+void drop_leading_blanks(std::string& line) { line.erase(0, line.size() - trim_leading_spaces(line).size()); }
+
+// The importer wants the title line indented, the categories line flush
+// left and a servings line in fifth place, where many posts had none.
+void rewrite_head_line(std::string& line, int count) {
+  drop_leading_blanks(line);
+  if (count == 2) {
+    line.insert(0, 5, ' ');
+  } else if (count == 4 && !begins_with(line, "S")) {
+    line.insert(0, "  Servings: ");
+  }
+}
+
+void rewrite_divider(std::string& line) {
+  const std::string_view marker = columns(line, 3, 13);
+  char fill = 0;
+  if (marker == "~------------") fill = '+';
+  if (marker == "~============") fill = '=';
+  if (fill == 0) return;
+  line.assign(2, ' ');
+  line.append(kDividerWidth, fill);
+}
+
+enum class FirstColumns { kAccepted, kRewritten, kRefused };
+
+// Text in the first two columns is word wrap gone wrong, which the importer
+// would take for markers of its own; known marker lines are redrawn as plain
+// dividers.
+FirstColumns check_first_columns(std::string_view line) {
+  if (line.empty() || line[0] == '\r' || line[0] == '\n' || line[0] == ' ' || begins_with(line, "Ca")) {
+    return FirstColumns::kAccepted;
+  }
+  if (std::string_view("=+*_x").find(line[0]) != std::string_view::npos) return FirstColumns::kRewritten;
+  if (begins_with(line, "--")) return FirstColumns::kAccepted;
+  return FirstColumns::kRefused;
+}
+
+// The first 13 columns give way to hyphens and the line is cut to 79.
+void redraw_as_divider(std::string& line) {
+  if (line.size() < kRewrittenPrefix) line.resize(kRewrittenPrefix);
+  line.replace(0, kRewrittenPrefix, kRewrittenPrefix, '-');
+  if (line.size() > kRewrittenMaximum) line.resize(kRewrittenMaximum);
+}
+
+}  // namespace
+
+const MealMasterLayout& mealmaster_layout(int code) { return kLayouts[static_cast<std::size_t>(code - 1)]; }
+
+Flow capture_mealmaster_importable(SplitterState& state, const RecipeFormat& format) {
+  state.current_line.assign(kImportableHeader);
+  for (;;) {
+    open_position_or_fail(state, format);
+    state.buffer.store(state.current_line);
+    if (read_input_line(state)) {
+      state.buffer.clear();
+      return Flow::kEndOfInput;
+    }
+    const int count = state.buffer.count();
+    if (count >= 2 && count <= 4) rewrite_head_line(state.current_line, count);
+    if (format.ends_recipe(state.current_line)) break;
+  }
+  state.current_line.assign(kImportableClosingHyphens, '-');
+  state.buffer.add(state.current_line);
+  finish_recipe(state, format.file, format.group);
+  return Flow::kGoOn;
+}
+
+Flow capture_mealmaster_extract(SplitterState& state, const RecipeFormat& format) {
+  const MealMasterLayout& layout = mealmaster_layout(state.mealmaster_layout);
+  for (;;) {
+    open_position_or_fail(state, format);
+    state.buffer.store(state.current_line);
+    if (read_input_line(state)) {
+      state.buffer.clear();
+      return Flow::kEndOfInput;
+    }
+    rewrite_divider(state.current_line);
+    if (format.ends_recipe(state.current_line)) break;
+    switch (check_first_columns(state.current_line)) {
+      case FirstColumns::kAccepted:
+        break;
+      case FirstColumns::kRewritten:
+        redraw_as_divider(state.current_line);
+        break;
+      case FirstColumns::kRefused:
+        show_error_screen(state.program, ErrorScreen::kMealMasterColumn, state.line_counter);
+    }
+  }
+  state.current_line.assign(layout.closing_hyphens, '-');
+  state.buffer.open_position();
+  state.set_capture_colour(layout.colour);
+  state.buffer.store(state.current_line);
+  finish_recipe(state, layout.file, format.group);
+  return Flow::kGoOn;
+}
+
+}  // namespace chow

@@ -1,0 +1,34 @@
+#include "splitter/end_of_input.h"
+
+namespace chow {
+
+namespace {
+
+void show_end_of_file_line(Console& console, long long line_counter) {
+  console.move_cursor(2, 25);
+  console.put_text("  E.O.F. at Line ");
+  console.put_number(line_counter);
+  console.put_line();
+}
+
+// A lone carriage return, so that every file ends in 13 13 10: its reader
+// sees two more empty lines, and the converters never process a file's last
+// line, so the last real end line is processed.
+void write_closing_lines(SplitterState& state) {
+  for (auto& file : state.files) file->write_line("\r");
+}
+
+}  // namespace
+
+void end_of_input(SplitterState& state) {
+  Console& console = state.console;
+  show_end_of_file_line(console, state.line_counter);
+  state.board.show_counts();
+  write_closing_lines(state);
+  console.move_cursor(23, 17);
+  console.put_line("Press ANY key to begin conversion to Larderly");
+  console.wait_for_key();
+  state.program.files().close_all();
+}
+
+}  // namespace chow

@@ -1,0 +1,147 @@
+#include "splitter/recognition.h"
+
+#include "converters/text.h"
+#include "splitter/capture.h"
+#include "splitter/error_screens.h"
+
+namespace chow {
+
+namespace {
+
+// Tests 4 to 11 only look at how a line begins; they are tried in this
+// order after the three tests that look inside the line. A new format that
+// is recognised by its first characters gets a row here and a case in
+// recognise_line.
+struct PrefixTest {
+  std::string_view prefix;
+  LineOutcome outcome;
+};
+constexpr PrefixTest kPrefixTests[] = {
+    {"-Begin", LineOutcome::kLarderly},
+    {" -Begin", LineOutcome::kLarderly},
+    {"-begin recipe export-", LineOutcome::kLarderlyLowerCase},
+    {"    **********", LineOutcome::kCompuChef},
+    {"     *********", LineOutcome::kShiftedCompuChef},
+    {"MRS: MASTER ", LineOutcome::kMrs},
+    {"=====< RECIPE ", LineOutcome::kVittles},
+    {"---Start", LineOutcome::kOther},
+    {"%%%%%%%%%%%%", LineOutcome::kGriddle},
+};
+
+constexpr std::size_t kQuoteColumns = 9;
+constexpr int kFirstAnchor = 12, kLastAnchor = 18;
+constexpr std::size_t kFirstMealMasterColumn = 6, kLastMealMasterColumn = 69;
+constexpr std::string_view kLowerCaseBegin = "-begin recipe export-";
+constexpr std::string_view kLarderlyBegin = "-Begin Recipe Export-";
+constexpr std::size_t kLarderlyBeginKept = 57;
+// The CompuChef error screen reports the counter less 200; the shifted
+// header's own line is meant.
+constexpr long long kErrorScreenOffset = 200;
+
+// Mail readers mark quoted text with ">" and some echo tags with "::"; a
+// header quoted in a reply must not start a second copy of the recipe.
+bool is_quoted(std::string_view line) {
+  for (std::size_t i = 0; i < kQuoteColumns && i < line.size(); ++i) {
+    if (line[i] == '>') return true;
+    if (line[i] == ':' && i + 1 < line.size() && line[i + 1] == ':') return true;
+  }
+  return false;
+}
+
+int extract_anchor(std::string_view line) {
+  for (int column = kFirstAnchor; column <= kLastAnchor; ++column) {
+    if (columns(line, static_cast<std::size_t>(column), 9) == "Recipe Ex") return column;
+  }
+  return 0;
+}
+
+bool is_importable_header(std::string_view line) {
+  if (!begins_with(line, "----")) return false;
+  const std::size_t found = line.find("Meal-Master", kFirstMealMasterColumn - 1);
+  return found != std::string_view::npos && found <= kLastMealMasterColumn - 1;
+}
+
+// Character codes compare as unsigned bytes; a column beyond the end of the
+// line is -1, which is greater than nothing and equals no character.
+int code_at(std::string_view line, int column) {
+  if (column < 1 || static_cast<std::size_t>(column) > line.size()) return -1;
+  return static_cast<unsigned char>(line[static_cast<std::size_t>(column - 1)]);
+}
+
+void normalise_larderly_begin(std::string& line) {
+  line.replace(0, kLowerCaseBegin.size(), kLarderlyBegin);
+  if (line.size() > kLarderlyBegin.size() + kLarderlyBeginKept) {
+    line.resize(kLarderlyBegin.size() + kLarderlyBeginKept);
+  }
+}
+
+Flow start_mealmaster_extract(SplitterState& state, int anchor_column) {
+  state.anchor_column = anchor_column;
+  state.mealmaster_layout = choose_mealmaster_layout(state.current_line, anchor_column);
+  state.current_line.assign(mealmaster_layout(state.mealmaster_layout).header);
+  return capture_recipe(state, RecipeKind::kMealMasterExtract);
+}
+
+Flow recognise_line(SplitterState& state) {
+  const Recognition recognition = recognise(state.current_line);
+  switch (recognition.outcome) {
+    case LineOutcome::kSkipped:
+    case LineOutcome::kIgnored:
+      return Flow::kGoOn;
+    case LineOutcome::kMealMasterExtract:
+      return start_mealmaster_extract(state, recognition.anchor_column);
+    case LineOutcome::kMealMasterImportable:
+      return capture_recipe(state, RecipeKind::kMealMasterImportable);
+    case LineOutcome::kLarderlyLowerCase:
+      normalise_larderly_begin(state.current_line);
+      return capture_recipe(state, RecipeKind::kLarderly);
+    case LineOutcome::kLarderly:
+      return capture_recipe(state, RecipeKind::kLarderly);
+    case LineOutcome::kCompuChef:
+      return capture_recipe(state, RecipeKind::kCompuChef);
+    case LineOutcome::kShiftedCompuChef:
+      show_error_screen(state.program, ErrorScreen::kCompuChef, state.line_counter + kErrorScreenOffset);
+    case LineOutcome::kMrs:
+      return capture_recipe(state, RecipeKind::kMrs);
+    case LineOutcome::kVittles:
+      return capture_recipe(state, RecipeKind::kVittles);
+    case LineOutcome::kOther:
+      return capture_recipe(state, RecipeKind::kOther);
+    case LineOutcome::kGriddle:
+      return capture_recipe(state, RecipeKind::kGriddle);
+  }
+  return Flow::kGoOn;
+}
+
+}  // namespace
+
+Recognition recognise(std::string_view line) {
+  if (is_quoted(line)) return {LineOutcome::kSkipped};
+  if (const int anchor = extract_anchor(line); anchor != 0) return {LineOutcome::kMealMasterExtract, anchor};
+  if (is_importable_header(line)) return {LineOutcome::kMealMasterImportable};
+  for (const PrefixTest& test : kPrefixTests) {
+    if (begins_with(line, test.prefix)) return {test.outcome};
+  }
+  return {LineOutcome::kIgnored};
+}
+
+int choose_mealmaster_layout(std::string_view header, int anchor_column) {
+  if (code_at(header, anchor_column + 41) > '3' || code_at(header, anchor_column + 42) > '1') return 3;
+  if (code_at(header, anchor_column + 43) == '5') return 2;
+  return 1;
+}
+
+bool read_input_line(SplitterState& state) {
+  if (!state.input->read_line(state.current_line)) return true;
+  ++state.line_counter;
+  state.board.show_line_counter(state.line_counter);
+  return state.input->at_end();
+}
+
+void run_recognition_loop(SplitterState& state) {
+  while (!read_input_line(state)) {
+    if (recognise_line(state) == Flow::kEndOfInput) return;
+  }
+}
+
+}  // namespace chow

@@ -1,0 +1,50 @@
+#pragma once
+// The recognition loop: every input line is read through read_input_line and
+// held against the ordered first-line tests of the recipe formats.
+
+#include <string_view>
+
+#include "splitter/splitter_state.h"
+
+namespace chow {
+
+/// What the first-line tests make of a line, in the order they are tried.
+enum class LineOutcome {
+  kSkipped,               // a quote mark (">" or "::") within the first columns
+  kMealMasterExtract,     // "Recipe Ex" at columns 12 to 18
+  kMealMasterImportable,  // "----" and "Meal-Master" at columns 6 to 69
+  kLarderly,              // "-Begin" or " -Begin"
+  kLarderlyLowerCase,     // "-begin recipe export-"
+  kCompuChef,             // 4 blanks and 10 asterisks
+  kShiftedCompuChef,      // 5 blanks and 9 asterisks: a header one column off
+  kMrs,
+  kVittles,
+  kOther,
+  kGriddle,
+  kIgnored,
+};
+
+struct Recognition {
+  LineOutcome outcome = LineOutcome::kIgnored;
+  /// For kMealMasterExtract: the first column where "Recipe Ex" stands.
+  int anchor_column = 0;
+};
+
+/// The first test that holds for the line.
+Recognition recognise(std::string_view line);
+
+/// The extract layout (1: v6.14, 2: v6.15, 3: v6.2 and later) from the
+/// characters 41 to 43 columns right of the anchor.
+int choose_mealmaster_layout(std::string_view header, int anchor_column);
+
+/// Reads the next line into the current line, counts it and shows the count.
+/// Returns true when the input is exhausted: the caller goes to the end of
+/// input and nobody examines the line just read. An input without any line
+/// is exhausted without counting.
+bool read_input_line(SplitterState& state);
+
+/// Reads and examines lines, running the captures they start, until the
+/// input is exhausted.
+void run_recognition_loop(SplitterState& state);
+
+}  // namespace chow

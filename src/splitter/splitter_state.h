@@ -1,0 +1,80 @@
+#pragma once
+// Everything the first phase of CHOW43 holds while it reads the input: the
+// files, the current line and its counter, the board and the one recipe under
+// way. It lives in one object so that the end of input can drop all of it at
+// once before the conversions start.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/program.h"
+#include "converters/casing.h"
+#include "platform/files.h"
+#include "splitter/board.h"
+
+namespace chow {
+
+/// Where the first phase goes after a capture: on with the recognition loop,
+/// or to the end of input because a read found the input exhausted.
+enum class Flow { kGoOn, kEndOfInput };
+
+/// The intermediate files, in the order they are created and closed.
+enum class IntermediateFile { kLarderly, kCompChef, kMealMast, kMrsMast, kVittles, kOther, kGriddle, kImportMmf };
+inline constexpr int kIntermediateFileCount = 8;
+inline constexpr std::array<std::string_view, kIntermediateFileCount> kIntermediateFileNames = {
+    "LARDERLY", "COMPCHEF", "MEALMAST", "MRS-MAST", "VITTLES", "OTHER", "GRIDDLE", "IMPORT.MMF"};
+
+/// The lines of the recipe under way, positions counted from 1. The strings
+/// keep their capacity from recipe to recipe, so a long input costs no
+/// allocation per line once the first recipes have been seen.
+class RecipeBuffer {
+ public:
+  /// Captured lines a recipe may hold before its closing line(s).
+  static constexpr int kCapacity = 200;
+
+  int count() const { return count_; }
+  /// Adds 1 to the fill count; the new position is stored with store().
+  void open_position() { ++count_; }
+  /// Sets the line at the position of the fill count.
+  void store(std::string_view line);
+  /// open_position() and store() in one.
+  void add(std::string_view line);
+  const std::string& at(int position) const { return lines_[static_cast<std::size_t>(position - 1)]; }
+  void clear() { count_ = 0; }
+
+ private:
+  std::vector<std::string> lines_;
+  int count_ = 0;
+};
+
+/// Writes positions 1 to count of the buffer, one line each, and empties it.
+void write_recipe(RecipeBuffer& buffer, TextWriter& file);
+
+struct SplitterState {
+  explicit SplitterState(Program& program);
+
+  TextWriter& file(IntermediateFile which) { return *files[static_cast<std::size_t>(which)]; }
+  void set_capture_colour(int foreground) { console.set_colours(foreground, colour::kBlue); }
+
+  Program& program;
+  Console& console;
+  ProgressBoard board;
+  std::unique_ptr<TextReader> input;
+  std::array<std::unique_ptr<TextWriter>, kIntermediateFileCount> files;
+  CasingFlags flags;
+
+  std::string current_line;
+  long long line_counter = 0;
+  /// Column (12 to 18) where the Meal-Master extract header was found.
+  int anchor_column = 0;
+  /// 1, 2 or 3: the Meal-Master extract layout chosen from the header.
+  int mealmaster_layout = 0;
+  // Only one capture runs at a time and each leaves its buffer empty, so the
+  // formats share one buffer: nothing of a finished recipe is ever read again.
+  RecipeBuffer buffer;
+};
+
+}  // namespace chow

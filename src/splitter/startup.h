@@ -1,0 +1,29 @@
+#pragma once
+// Start-up of the first phase: the screen, the directory listing, the prompt
+// for the input file, the files and the casing flags.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "splitter/splitter_state.h"
+
+namespace chow {
+
+inline constexpr std::string_view kInputPrompt = "What is the name of the Input File? =*---> ";
+
+/// A reply read as one input field: blanks around it are dropped, a reply
+/// that begins with a double quote is the text up to the closing quote (or to
+/// the end), and a comma outside double quotes makes it unusable (nullopt).
+std::optional<std::string> parse_input_field(std::string_view reply);
+
+/// The prompt, "? " and the reply, again after "Redo from start" until the
+/// reply is one field.
+std::string ask_input_file_name(Console& console);
+
+/// Everything before the first line is read: screen, listing, prompt, the
+/// input opened, the eight intermediate files created, board labels, flags.
+void start_up(SplitterState& state);
+
+}  // namespace chow
