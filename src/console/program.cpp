@@ -29,6 +29,16 @@ void Program::fatal_error(const FileError& error) {
   throw ProgramEnd{fatal_status_};
 }
 
+TextReader& Program::keep_open(std::unique_ptr<TextReader> file) {
+  kept_readers_.push_back(std::move(file));
+  return *kept_readers_.back();
+}
+
+TextWriter& Program::keep_open(std::unique_ptr<TextWriter> file) {
+  kept_writers_.push_back(std::move(file));
+  return *kept_writers_.back();
+}
+
 int Program::run(const std::function<void(Program&)>& body) {
   int status = 0;
   try {

@@ -3,7 +3,9 @@
 // normally behind its drawing) and the fatal-error report.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "console/console.h"
 #include "platform/files.h"
@@ -42,11 +44,20 @@ class Program {
   FileSystem& files() { return files_; }
   const std::string& name() const { return name_; }
 
+  /// Holds a file for the rest of the run, so that a routine can leave it
+  /// open behind it, as a DOS channel stays open, for the next close of all
+  /// files to flush, close and report failures; a file merely destroyed
+  /// would swallow them.
+  TextReader& keep_open(std::unique_ptr<TextReader> file);
+  TextWriter& keep_open(std::unique_ptr<TextWriter> file);
+
  private:
   std::string name_;
   int fatal_status_;
   Console& console_;
   FileSystem& files_;
+  std::vector<std::unique_ptr<TextReader>> kept_readers_;
+  std::vector<std::unique_ptr<TextWriter>> kept_writers_;
 };
 
 }  // namespace chow
