@@ -3,7 +3,6 @@
 // file, its row on the converter screen, the record buffer and the count of
 // export records written.
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,8 +77,10 @@ class ConverterFrame {
   Program& program_;
   ConverterSetup setup_;
   CasingFlags flags_;
-  std::unique_ptr<TextReader> intermediate_;
-  std::unique_ptr<TextWriter> export_;
+  // Owned by the program: a converter leaves its files open for the run
+  // sequence to close, which is where a failed final write is reported.
+  TextReader* intermediate_ = nullptr;
+  TextWriter* export_ = nullptr;
   // Lines past `filled_` are kept only to reuse their storage: a record
   // may run past any fixed size, and is written whole.
   std::vector<std::string> record_;
