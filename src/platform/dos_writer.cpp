@@ -1,0 +1,75 @@
+#include "platform/dos_writer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/dos_errors.h"
+
+namespace chow {
+
+namespace {
+constexpr std::string_view kLineEnd = "\r\n";
+}
+
+DosWriter::DosWriter(OpenedFile file, std::shared_ptr<OpenFiles> open_files,
+                     std::size_t buffer_size)
+    : DosFile(std::move(file), std::move(open_files)), buffer_(buffer_size) {}
+
+DosWriter::~DosWriter() { close(); }
+
+void DosWriter::write_line(std::string_view line) {
+  if (is_closed()) throw FileError("Bad file number", "write " + name());
+  if (line.size() + kLineEnd.size() <= buffer_.size() - used_) {
+    std::memcpy(buffer_.data() + used_, line.data(), line.size());
+    used_ += line.size();
+    std::memcpy(buffer_.data() + used_, kLineEnd.data(), kLineEnd.size());
+    used_ += kLineEnd.size();
+    return;
+  }
+  append(line);
+  append(kLineEnd);
+}
+
+void DosWriter::append(std::string_view bytes) {
+  while (!bytes.empty()) {
+    if (used_ == buffer_.size()) flush();
+    std::size_t part = std::min(bytes.size(), buffer_.size() - used_);
+    std::memcpy(buffer_.data() + used_, bytes.data(), part);
+    used_ += part;
+    bytes.remove_prefix(part);
+  }
+}
+
+void DosWriter::flush() {
+  const char* next = buffer_.data();
+  std::size_t left = used_;
+  // What could not be written is dropped: the failure ends the program, and
+  // a second attempt at closing must not report it twice.
+  used_ = 0;
+  while (left > 0) {
+    ssize_t written = ::write(descriptor(), next, left);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) throw FileError(write_failure_text(errno), "write " + name());
+    if (written == 0) throw FileError(write_failure_text(ENOSPC), "write " + name());
+    next += written;
+    left -= static_cast<std::size_t>(written);
+  }
+}
+
+std::optional<FileError> DosWriter::close() {
+  std::optional<FileError> failure;
+  if (!is_closed()) {
+    try {
+      flush();
+    } catch (const FileError& error) {
+      failure = error;
+    }
+  }
+  std::optional<FileError> close_failure = close_descriptor();
+  return failure ? failure : close_failure;
+}
+
+}  // namespace chow

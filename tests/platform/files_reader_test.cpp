@@ -1,0 +1,120 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/dos_reader.h"
+#include "support/fake_machine.h"
+
+namespace chow {
+namespace {
+
+using chow::testing::TempDir;
+using chow::testing::write_bytes;
+
+struct ReaderCase {
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+const ReaderCase kReaderCases[] = {
+    {"A\rB\r", {"A", "B"}},
+    {"A\r\nB\r\n", {"A", "B"}},
+    {"X\r\n\r\r\n", {"X", "", ""}},  // the closing line of a file written by the splitter
+    {"A\r\r\n", {"A", ""}},
+    {"\r", {""}},
+    {"\r\n", {""}},
+    {"A\r\nB", {"A", "B"}},
+    {"A\nB\n", {"A", "B"}},
+    {"A\nB", {"A", "B"}},
+    {"\n\n", {"", ""}},
+    {"A\r\nB\nC\r\n", {"A", "B\nC"}},  // a lone line feed in a DOS file is text
+    {"A\r\n\nB\r\n", {"A", "\nB"}},
+    {"AAAA\nBBBB\nCC\r\n", {"AAAA\nBBBB\nCC"}},  // the carriage return decides, however late
+    {"A\nB\x1a\r\nC\r\n", {"A", "B"}},            // the mark comes first: line feed file
+    {"A\r\nB\x1a" "C\r\n", {"A", "B"}},
+    {"A\r\n\x1a" "B\r\n", {"A"}},
+    {"A\r\n\x1a", {"A"}},
+    {"\x1a" "A\r\n", {}},
+    {"", {}},
+};
+
+class ReaderTable : public ::testing::TestWithParam<std::size_t> {
+ protected:
+  std::unique_ptr<DosReader> open_reader(const std::string& bytes) {
+    write_bytes(dir_ / "IN", bytes);
+    OpenedFile file;
+    file.name = "IN";
+    file.descriptor = ::open((dir_ / "IN").c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status;
+    EXPECT_EQ(::fstat(file.descriptor, &status), 0);
+    file.identity = {status.st_dev, status.st_ino};
+    return std::make_unique<DosReader>(std::move(file), open_files_, GetParam());
+  }
+
+  TempDir dir_;
+  std::shared_ptr<OpenFiles> open_files_ = std::make_shared<OpenFiles>();
+};
+
+TEST_P(ReaderTable, ReadsEveryLineAndKnowsWhenNothingIsLeft) {
+  for (const ReaderCase& c : kReaderCases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
+    auto reader = open_reader(c.bytes);
+    EXPECT_EQ(reader->at_end(), c.lines.empty());
+    std::string line = "stale";
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+      ASSERT_TRUE(reader->read_line(line));
+      EXPECT_EQ(line, c.lines[i]);
+      EXPECT_EQ(reader->at_end(), i + 1 == c.lines.size()) << "after line " << i + 1;
+    }
+    EXPECT_FALSE(reader->read_line(line));
+    EXPECT_EQ(line, "");
+    EXPECT_TRUE(reader->at_end());
+  }
+}
+
+TEST_P(ReaderTable, ReadsTheSameLinesWithoutAskingForTheEnd) {
+  for (const ReaderCase& c : kReaderCases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bytes));
+    auto reader = open_reader(c.bytes);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader->read_line(line)) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines);
+  }
+}
+
+// Tiny buffers put every line end and every CR LF pair across a chunk border.
+INSTANTIATE_TEST_SUITE_P(BufferSizes, ReaderTable,
+                         ::testing::Values(1, 2, 3, 5, kReadBufferSize));
+
+TEST(Reader, ReusesTheCallersLineOnceItHasGrown) {
+  chow::testing::FakeMachine machine;
+  machine.put_file("IN", std::string(5000, 'x') + "\r\nshort\r\n" + std::string(4000, 'y') + "\r\n");
+  auto reader = machine.files->open_for_reading("IN");
+  std::string line;
+  ASSERT_TRUE(reader->read_line(line));
+  const char* storage = line.data();
+  while (reader->read_line(line)) EXPECT_EQ(line.data(), storage);
+}
+
+TEST(Reader, LinesAreUnbounded) {
+  chow::testing::FakeMachine machine;
+  const std::size_t length = 50u * 1024 * 1024;
+  machine.put_file("IN", std::string(length, 'x') + "\r\nB\r\n");
+  auto reader = machine.files->open_for_reading("IN");
+  std::string line;
+  ASSERT_TRUE(reader->read_line(line));
+  EXPECT_EQ(line.size(), length);
+  EXPECT_EQ(line.find_first_not_of('x'), std::string::npos);
+  ASSERT_TRUE(reader->read_line(line));
+  EXPECT_EQ(line, "B");
+  EXPECT_TRUE(reader->at_end());
+}
+
+}  // namespace
+}  // namespace chow
