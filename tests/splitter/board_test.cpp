@@ -1,0 +1,154 @@
+#include "splitter/board.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/fake_machine.h"
+
+namespace chow {
+namespace {
+
+using testing::FakeMachine;
+
+constexpr std::uint8_t kLightRedOnBlue = 0x1C;
+constexpr std::uint8_t kBrightWhiteOnBlue = 0x1F;
+constexpr char kHalfBlock = static_cast<char>(220);
+
+struct GroupRows {
+  BoardGroup group;
+  int first_row;
+  std::uint8_t second_glyph;
+};
+
+const GroupRows kGroupRows[] = {
+    {BoardGroup::kOther, 3, 234},
+    {BoardGroup::kLarderly, 6, 238},
+    {BoardGroup::kCompChef, 9, 228},
+    {BoardGroup::kMealMast, 12, 251},
+    {BoardGroup::kMrsMast, 15, 155},
+    {BoardGroup::kGriddle, 18, 232},
+    {BoardGroup::kVittles, 21, 157},
+};
+
+TEST(ProgressBoard, LabelsStandAtColumnSixOfEachGroupsFirstRow) {
+  FakeMachine machine;
+  machine.console.set_colours(15, 1);
+  machine.console.clear_screen();
+  ProgressBoard board(machine.console);
+  board.draw_board_labels();
+
+  const char* labels[] = {"Other   ", "Larderly", "CompChef", "MealMast",
+                          "MRS-Mast", "Griddle ", "Vittles "};
+  for (int index = 0; index < 7; ++index) {
+    const int row = kGroupRows[index].first_row;
+    EXPECT_EQ(machine.row(row), "     " + std::string(labels[index]) + std::string(67, ' '))
+        << "row " << row;
+    EXPECT_EQ(attr_at(machine.screen, row, 6), kBrightWhiteOnBlue);
+  }
+  EXPECT_EQ(machine.row(4), std::string(80, ' '));
+}
+
+// Which cell the n-th recipe of a group draws, and with which glyph.
+struct GlyphCase {
+  long long recipe;
+  int row_offset;
+  int column;
+  bool second_glyph;
+};
+
+const GlyphCase kGlyphCases[] = {
+    {1, 0, 14, false},   {67, 0, 80, false},  {68, 1, 1, false},  {227, 2, 80, false},
+    {228, 0, 14, true},  {294, 0, 80, true},  {295, 1, 1, true},  {454, 2, 80, true},
+};
+
+TEST(ProgressBoard, EveryGroupFillsItsCellsTwiceThenStops) {
+  for (const GroupRows& group : kGroupRows) {
+    FakeMachine machine;
+    machine.console.set_colours(12, 1);
+    machine.console.clear_screen();
+    ProgressBoard board(machine.console);
+
+    long long written = 0;
+    for (const GlyphCase& expected : kGlyphCases) {
+      while (written < expected.recipe) {
+        board.advance_board(group.group);
+        ++written;
+      }
+      const Cell& cell = machine.screen.cell(group.first_row + expected.row_offset, expected.column);
+      EXPECT_EQ(cell.character, expected.second_glyph ? group.second_glyph : 220)
+          << "row " << group.first_row << ", recipe " << expected.recipe;
+      EXPECT_EQ(cell.attribute, kLightRedOnBlue);
+    }
+
+    // The board is full: the 455th recipe is counted but changes no cell.
+    const TextScreen::Cells before = machine.screen.cells();
+    board.advance_board(group.group);
+    EXPECT_EQ(machine.screen.cells(), before) << "row " << group.first_row;
+    EXPECT_EQ(board.recipes_in(group.group), 455);
+  }
+}
+
+TEST(ProgressBoard, GlyphsStayInTheirGroupsRows) {
+  FakeMachine machine;
+  machine.console.set_colours(12, 1);
+  machine.console.clear_screen();
+  ProgressBoard board(machine.console);
+  for (int recipe = 0; recipe < 454; ++recipe) board.advance_board(BoardGroup::kCompChef);
+
+  for (int row = 1; row <= kRows; ++row) {
+    if (row >= 9 && row <= 11) continue;
+    EXPECT_EQ(machine.row(row), std::string(80, ' ')) << "row " << row;
+  }
+  EXPECT_EQ(machine.row(9).substr(0, 13), std::string(13, ' '));
+  EXPECT_EQ(machine.row(10), std::string(80, static_cast<char>(228)));
+}
+
+TEST(ProgressBoard, LineCounterShowsAtRowOneColumnTwentyFive) {
+  FakeMachine machine;
+  machine.console.set_colours(10, 1);
+  machine.console.clear_screen();
+  ProgressBoard board(machine.console);
+
+  board.show_line_counter(1);
+  EXPECT_EQ(machine.row(1), std::string(24, ' ') + "Input File Line # 1 " + std::string(36, ' '));
+  EXPECT_EQ(attr_at(machine.screen, 1, 25), 0x1A);
+
+  // Past 16 bits the number keeps growing to the right, over the last one.
+  board.show_line_counter(9);
+  board.show_line_counter(1234567);
+  EXPECT_EQ(machine.row(1), std::string(24, ' ') + "Input File Line # 1234567 " + std::string(30, ' '));
+  EXPECT_EQ(machine.screen.cursor().row, 1);
+  EXPECT_EQ(machine.screen.cursor().column, 51);
+}
+
+TEST(ProgressBoard, CountsOfEveryGroupBeforeItsLabel) {
+  FakeMachine machine;
+  machine.console.set_colours(15, 1);
+  machine.console.clear_screen();
+  ProgressBoard board(machine.console);
+  board.draw_board_labels();
+
+  for (int recipe = 0; recipe < 3; ++recipe) board.advance_board(BoardGroup::kOther);
+  for (int recipe = 0; recipe < 12; ++recipe) board.advance_board(BoardGroup::kCompChef);
+  for (int recipe = 0; recipe < 100; ++recipe) board.advance_board(BoardGroup::kMealMast);
+  for (int recipe = 0; recipe < 40000; ++recipe) board.advance_board(BoardGroup::kVittles);
+  board.advance_board(BoardGroup::kGriddle);
+  board.show_counts();
+
+  EXPECT_EQ(machine.row(3).substr(0, 16), " 3   Other   " + std::string(3, kHalfBlock));
+  EXPECT_EQ(machine.row(6).substr(0, 15), " 0   Larderly  ");
+  EXPECT_EQ(machine.row(9).substr(0, 13), " 12  CompChef");
+  // Three digits end just before the label.
+  EXPECT_EQ(machine.row(12).substr(0, 13), " 100 MealMast");
+  EXPECT_EQ(machine.row(15).substr(0, 14), " 0   MRS-Mast ");
+  EXPECT_EQ(machine.row(18).substr(0, 15), " 1   Griddle " + std::string(1, kHalfBlock) + " ");
+  // A count past 32767 is shown as it is, even where it covers the label.
+  EXPECT_EQ(machine.row(21).substr(0, 13), " 40000 ttles ");
+  EXPECT_EQ(board.recipes_in(BoardGroup::kVittles), 40000);
+  EXPECT_EQ(machine.screen.cursor().row, 22);
+  EXPECT_EQ(machine.screen.cursor().column, 1);
+}
+
+}  // namespace
+}  // namespace chow
