@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/fake_machine.h"
+
 namespace chow {
 namespace {
 
@@ -74,6 +76,71 @@ INSTANTIATE_TEST_SUITE_P(
         CasingCase{"Beef Stew", true, CasingFlags{1, 1, 1}, "BEEF STEW"},
         CasingCase{"Beef Stew", true, CasingFlags{0, 1, 1}, "beef stew"},
         CasingCase{"Beef Stew", true, CasingFlags{0, 0, 1}, "beef stew"}));
+
+struct OptionsCase {
+  const char* bytes;
+  CasingFlags expected;
+};
+
+class OptionsFile : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(OptionsFile, GivesTheLastCompleteGroup) {
+  testing::FakeMachine machine;
+  machine.put_file("CHOW.CFG", GetParam().bytes);
+  EXPECT_EQ(read_options(*machine.files), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, OptionsFile,
+    ::testing::Values(OptionsCase{"", {0, 0, 0}},
+                      OptionsCase{"1\r\n0\r\n1\r\n", {1, 0, 1}},
+                      OptionsCase{"1\r\n1\r\n0\r\n0\r\n1\r\n0\r\n", {0, 1, 0}},
+                      OptionsCase{"1\r\n1\r\n1\r\n0\r\n0\r\n0\r\n1\r\n0\r\n1\r\n", {1, 0, 1}},
+                      // Nothing behind an end-of-file mark counts.
+                      OptionsCase{"1\r\n1\r\n0\r\n\x1a" "0\r\n", {1, 1, 0}}));
+
+// Hand-edited files: items separated by commas, blanks, tabs or line ends,
+// blank lines ignored, anything but a whole number read as 0, huge numbers
+// saturated instead of wrapping round to 0 or 1.
+INSTANTIATE_TEST_SUITE_P(
+    HandEdited, OptionsFile,
+    ::testing::Values(OptionsCase{"1,0,1\r\n", {1, 0, 1}},
+                      OptionsCase{"  1 \t 1  0", {1, 1, 0}},
+                      OptionsCase{"0\n1\n0\n", {0, 1, 0}},
+                      OptionsCase{"1\r\n\r\n, ,0\r\n\r\n1\r\n\r\n", {1, 0, 1}},
+                      OptionsCase{"yes\r\n+1\r\n1.0\r\n", {0, 1, 0}},
+                      OptionsCase{"-1\r\n1x\r\n-\r\n", {-1, 0, 0}}));
+
+TEST(OptionsFile, HugeNumbersNeverReadAsZeroOrOne) {
+  testing::FakeMachine machine;
+  // 2^64 + 1 and 2^64 would wrap round to 1 and 0 in 64 bits.
+  machine.put_file("CHOW.CFG", "18446744073709551617\r\n18446744073709551616\r\n-18446744073709551616\r\n");
+  CasingFlags flags = read_options(*machine.files);
+  for (long long flag : {flags.flag1, flags.flag2, flags.flag3}) {
+    EXPECT_NE(flag, 0);
+    EXPECT_NE(flag, 1);
+  }
+}
+
+TEST(OptionsFile, IncompleteGroupOrMissingFileFails) {
+  struct Case {
+    const char* bytes;  // nullptr: no file
+    const char* failure;
+  };
+  for (const Case& c : {Case{"1\r\n", "Input past end of file"},
+                        Case{"1\r\n1\r\n", "Input past end of file"},
+                        Case{"1\r\n1\r\n0\r\n1\r\n", "Input past end of file"},
+                        Case{nullptr, "File not found"}}) {
+    testing::FakeMachine machine;
+    if (c.bytes) machine.put_file("CHOW.CFG", c.bytes);
+    try {
+      read_options(*machine.files);
+      ADD_FAILURE() << "no failure for " << (c.bytes ? c.bytes : "a missing file");
+    } catch (const FileError& error) {
+      EXPECT_EQ(error.text(), c.failure);
+    }
+  }
+}
 
 }  // namespace
 }  // namespace chow
