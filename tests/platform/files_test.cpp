@@ -264,7 +264,12 @@ TEST(FilesDiskFull, ASizeLimitIsDiskFullAndTheOtherFilesStillClose) {
       try {
         files->close_all();
       } catch (const FileError& again) {
-        return again.text() == "Disk full" ? 0 : 6;
+        if (again.text() != "Disk full") return 6;
+        // A writer dropped with a failing flush must not take the program down.
+        auto dropped = files->create("DROPPED");
+        dropped->write_line(std::string(2 * kLimit, 'y'));
+        dropped.reset();
+        return 0;
       }
       return 7;
     }
