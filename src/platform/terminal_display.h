@@ -1,0 +1,57 @@
+#pragma once
+// The screen model shown on a terminal, at a bounded frame rate.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "platform/display.h"
+#include "platform/presenter.h"
+
+namespace chow {
+
+class TerminalDisplay : public Display {
+ public:
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  using Writer = std::function<void(std::string_view)>;
+  using WindowSize = std::function<Viewport()>;
+
+  /// update() is called once per input line on the hot path: even the clock
+  /// is read only every so many calls.
+  static constexpr int kUpdatesPerClockCheck = 256;
+  /// About 30 pictures a second at most from update().
+  static constexpr std::chrono::milliseconds kFrameInterval{33};
+
+  /// `write` gets each picture as one piece; `window_size` is asked at each
+  /// picture, so a resized window is redrawn whole.
+  TerminalDisplay(Writer write, Clock clock, WindowSize window_size);
+
+  void update(const TextScreen& screen) override;
+  void refresh(const TextScreen& screen) override { present(screen); }
+  void before_input(const TextScreen& screen) override { present(screen); }
+  /// Shows the last picture and hands the terminal back: default colours,
+  /// the cursor as the user had it, below the last row in use so the
+  /// shell's prompt leaves the picture standing.
+  void at_end(const TextScreen& screen) override;
+
+ private:
+  void present(const TextScreen& screen);
+
+  Writer write_;
+  Clock clock_;
+  WindowSize window_size_;
+  Frame shown_ = unknown_frame();
+  Viewport viewport_;
+  std::uint64_t shown_version_ = 0;
+  bool started_ = false;
+  bool ended_ = false;
+  std::chrono::steady_clock::time_point last_present_{};
+  int updates_since_clock_check_ = 0;
+};
+
+/// The last row (1-25) that shows anything: a character other than a blank,
+/// a background other than black, or the cursor.
+int last_row_in_use(const TextScreen& screen);
+
+}  // namespace chow
