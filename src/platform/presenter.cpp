@@ -28,18 +28,20 @@ void append_move(std::string& out, int row, int column) {
 // Tracks where the terminal's cursor and colours stand while a frame is
 // written, so moves and colour codes go out only when they are needed.
 struct Pen {
-  int row = 0;  // 0: unknown
+  bool moved = false;  // the terminal's cursor has left the shown frame's
+  int row = 0;         // where it went; 0: unknown
   int column = 0;
   int attribute = -1;  // -1: unknown
 };
 
 void draw_cell(std::string& out, Pen& pen, int row, int column, const Cell& cell, const Viewport& visible) {
-  if (pen.row != row || pen.column != column) append_move(out, row, column);
+  if (!pen.moved || pen.row != row || pen.column != column) append_move(out, row, column);
   if (pen.attribute != cell.attribute) {
     out += sgr_for(cell.attribute);
     pen.attribute = cell.attribute;
   }
   out += cp437_glyph(cell.character);
+  pen.moved = true;
   pen.row = row;
   // At the window's right edge the terminal's cursor position is its own
   // affair (wrap pending or not): move explicitly next time.
@@ -58,19 +60,23 @@ void draw_cells(std::string& out, Pen& pen, const Frame& shown, const Frame& nex
   }
 }
 
+int clipped(int value, int limit) { return std::clamp(value, 1, std::max(1, limit)); }
+
 void place_cursor(std::string& out, const Pen& pen, const Frame& shown, const Frame& next,
                   const Viewport& visible) {
   const Cursor& was = shown.cursor;
   const Cursor& is = next.cursor;
   if (!shown.known || was.visible != is.visible) out += is.visible ? "\x1b[?25h" : "\x1b[?25l";
   if (!shown.known || is_underline(was) != is_underline(is)) out += is_underline(is) ? "\x1b[4 q" : "\x1b[2 q";
-  const int row = std::clamp(is.row, 1, std::max(1, visible.rows));
-  const int column = std::clamp(is.column, 1, std::max(1, visible.columns));
-  const bool pen_moved = pen.row != 0 || pen.column != 0;
-  const bool cursor_moved = was.row != is.row || was.column != is.column;
-  if (!shown.known || cursor_moved || (pen_moved && (pen.row != row || pen.column != column))) {
-    append_move(out, row, column);
+  const int row = clipped(is.row, visible.rows);
+  const int column = clipped(is.column, visible.columns);
+  bool in_place;
+  if (pen.moved) {
+    in_place = pen.row == row && pen.column == column;
+  } else {
+    in_place = shown.known && clipped(was.row, visible.rows) == row && clipped(was.column, visible.columns) == column;
   }
+  if (!in_place) append_move(out, row, column);
 }
 
 }  // namespace
@@ -101,6 +107,7 @@ std::string render(const Frame& shown, const Frame& next, Viewport visible) {
   Pen pen;
   if (!shown.known) {
     out += "\x1b[0m\x1b[H\x1b[2J";  // nothing of the old window may show through
+    pen.moved = true;
     pen.row = 1;
     pen.column = 1;
   }

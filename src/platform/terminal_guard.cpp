@@ -11,8 +11,6 @@
 
 namespace chow {
 
-const char kTerminalEmergencyReset[] = "\x18\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h\x1b[25;1H\r\n";
-
 namespace {
 
 // After a normal end the display has already placed the cursor; only the

@@ -24,6 +24,6 @@ class TerminalGuard {
 /// What the guard writes to the output terminal on an abnormal end: cancel
 /// any sequence cut off mid-way, default colours, line wrap, the cursor
 /// shape and visibility, and the cursor below the 25 screen rows.
-extern const char kTerminalEmergencyReset[];
+inline constexpr char kTerminalEmergencyReset[] = "\x18\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h\x1b[25;1H\r\n";
 
 }  // namespace chow

@@ -1,0 +1,162 @@
+// The terminal keyboard and the terminal guard on a pseudo-terminal, the
+// way they meet a real one.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/keyboard.h"
+#include "platform/terminal_guard.h"
+#include "platform/terminal_keyboard.h"
+
+namespace chow {
+namespace {
+
+struct Pty {
+  int master = -1;
+  int slave = -1;
+  Pty() {
+    master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return;
+    slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+  }
+  ~Pty() {
+    if (slave >= 0) ::close(slave);
+    if (master >= 0) ::close(master);
+  }
+  bool ok() const { return slave >= 0; }
+  void type(const std::string& bytes) const { ASSERT_EQ(::write(master, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  termios modes() const {
+    termios modes{};
+    ::tcgetattr(slave, &modes);
+    return modes;
+  }
+  /// Whatever the program wrote to the terminal so far.
+  std::string output() const {
+    std::string text;
+    char bytes[512];
+    pollfd ready{master, POLLIN, 0};
+    while (::poll(&ready, 1, 50) > 0) {
+      const ssize_t count = ::read(master, bytes, sizeof bytes);
+      if (count <= 0) break;
+      text.append(bytes, static_cast<std::size_t>(count));
+    }
+    return text;
+  }
+};
+
+std::string next_key(TerminalKeyboard& keyboard) {
+  for (int tries = 0; tries < 100; ++tries) {
+    std::string key = keyboard.read_key();
+    if (!key.empty()) return key;
+    keyboard.wait_for_input();
+  }
+  return "(none)";
+}
+
+TEST(TerminalKeyboard, RawModeKeepsInterruptsAndIsUndoneAtTheEnd) {
+  Pty pty;
+  ASSERT_TRUE(pty.ok());
+  const termios before = pty.modes();
+  {
+    TerminalKeyboard keyboard(pty.slave);
+    const termios raw = pty.modes();
+    EXPECT_EQ(raw.c_lflag & (ECHO | ICANON), 0u);
+    EXPECT_NE(raw.c_lflag & ISIG, 0u);
+    EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0u);
+    EXPECT_EQ(raw.c_cc[VSUSP], _POSIX_VDISABLE);
+  }
+  const termios after = pty.modes();
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+}
+
+TEST(TerminalKeyboard, ReadsDecodedKeysWithoutWaitingAndEscAfterAPause) {
+  Pty pty;
+  ASSERT_TRUE(pty.ok());
+  TerminalKeyboard keyboard(pty.slave);
+  int idle_calls = 0;
+  keyboard.set_idle_action([&idle_calls] { ++idle_calls; });
+  EXPECT_EQ(keyboard.read_key(), "");
+  EXPECT_EQ(idle_calls, 1);
+
+  pty.type("a\r\x1b[A");
+  EXPECT_EQ(next_key(keyboard), "a");
+  EXPECT_EQ(next_key(keyboard), "\r");
+  EXPECT_EQ(next_key(keyboard), std::string({'\0', scan::kUp}));
+  pty.type("\x1b");
+  EXPECT_EQ(next_key(keyboard), "\x1b");
+}
+
+TEST(TerminalKeyboard, DiscardDropsWhatWasTypedAhead) {
+  Pty pty;
+  ASSERT_TRUE(pty.ok());
+  TerminalKeyboard keyboard(pty.slave);
+  pty.type("abc");
+  keyboard.wait_for_input();
+  EXPECT_EQ(keyboard.read_key(), "a");
+  keyboard.discard_waiting_keys();
+  EXPECT_EQ(keyboard.read_key(), "");
+}
+
+TEST(TerminalKeyboard, AHungUpTerminalEndsEveryWait) {
+  Pty pty;
+  ASSERT_TRUE(pty.ok());
+  TerminalKeyboard keyboard(pty.slave);
+  ::close(pty.master);
+  pty.master = -1;
+  keyboard.wait_for_input();
+  EXPECT_EQ(keyboard.read_key(), "\r");
+  EXPECT_EQ(keyboard.read_key(), "\r");
+}
+
+TEST(TerminalGuard, RestoresTheModesWhenItGoes) {
+  Pty pty;
+  ASSERT_TRUE(pty.ok());
+  const termios before = pty.modes();
+  {
+    TerminalGuard guard(pty.slave, pty.slave);
+    const termios raw = raw_modes(before);
+    ::tcsetattr(pty.slave, TCSANOW, &raw);
+  }
+  EXPECT_EQ(pty.modes().c_lflag, before.c_lflag);
+  const std::string output = pty.output();
+  EXPECT_NE(output.find("\x1b[0m"), std::string::npos);
+  EXPECT_NE(output.find("\x1b[?25h"), std::string::npos);
+}
+
+TEST(TerminalGuard, ASignalRestoresTheTerminalAndStillEndsTheProcess) {
+  for (int signal_number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    Pty pty;
+    ASSERT_TRUE(pty.ok());
+    const termios before = pty.modes();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::signal(signal_number, SIG_DFL);
+      TerminalGuard guard(pty.slave, pty.slave);
+      TerminalKeyboard keyboard(pty.slave);
+      const char hidden[] = "\x1b[?25l";
+      if (::write(pty.slave, hidden, sizeof hidden - 1) < 0) ::_exit(3);
+      ::raise(signal_number);
+      ::_exit(2);  // not reached: the signal's default action ends the process
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << signal_number;
+    EXPECT_EQ(WTERMSIG(status), signal_number);
+    EXPECT_EQ(pty.modes().c_lflag, before.c_lflag) << signal_number;
+    const std::string output = pty.output();
+    const std::string reset(kTerminalEmergencyReset, sizeof kTerminalEmergencyReset - 3);  // less its CR LF
+    EXPECT_NE(output.find("\x1b[?25l" + reset), std::string::npos) << signal_number;
+  }
+}
+
+}  // namespace
+}  // namespace chow
