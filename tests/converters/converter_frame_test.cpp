@@ -1,7 +1,11 @@
 #include "converters/converter_frame.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -154,6 +158,29 @@ TEST(ConverterFrame, LeavesItsFilesOpenForTheNextCloseOfAllFiles) {
     EXPECT_FALSE(program.files().is_open("TOYOUT"));
   });
   EXPECT_EQ(machine.file("TOYOUT"), crlf({std::string(kHeader), std::string(kEnd)}));
+}
+
+// The export file's last lines reach the disk only when the run sequence
+// closes all files, after the converter has returned; a full disk must still
+// end the run with the fatal-error report.
+TEST(ConverterFrame, ExportFileThatCannotBeWrittenIsAFatalError) {
+  FakeMachine machine;
+  machine.put_file("CHOW.CFG", "");
+  machine.put_file("TOYIN", intermediate({"START", "a", "END", "START", "b", "END"}));
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{64, 64};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int status = run_converter(machine, convert_toy);
+    bool reported = false;
+    for (const std::string& row : machine.rows()) reported |= row.rfind("Disk full", 0) == 0;
+    _exit(status == 255 && reported ? 0 : 1);
+  }
+  int child_status = 0;
+  ASSERT_EQ(waitpid(child, &child_status, 0), child);
+  EXPECT_TRUE(WIFEXITED(child_status) && WEXITSTATUS(child_status) == 0);
 }
 
 TEST(ConverterFrame, MissingIntermediateFileIsAFatalError) {
