@@ -1,0 +1,57 @@
+#pragma once
+// Runs CHOW43 whole in-process on an input file and keeps the screen, with
+// its colours, at every wait for input.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/program.h"
+#include "splitter/chow43.h"
+#include "splitter/splitter_state.h"
+#include "support/fake_machine.h"
+
+namespace chow::testing {
+
+inline const std::string kInputName = "INPUT.TXT";
+/// The last line of every intermediate file after a completed first phase.
+inline const std::string kClosingLine = "\r\r\n";
+inline constexpr std::uint8_t kOnBlue = 0x10;
+
+/// The bytes of an intermediate file that holds these lines and its closing line.
+inline std::string intermediate(const std::vector<std::string>& lines) { return crlf(lines) + kClosingLine; }
+
+/// Keeps a copy of the whole screen each time the program waits.
+class ScreenAtWaits : public Display {
+ public:
+  void before_input(const TextScreen& screen) override { screens.push_back(screen); }
+  std::vector<TextScreen> screens;
+};
+
+struct Chow43Rig {
+  FakeMachine machine;
+  ScreenAtWaits waits;
+  Console console{machine.screen, machine.keyboard, machine.speaker, waits};
+
+  /// Writes the input as INPUT.TXT and the options file (none if nullopt),
+  /// answers the prompt with `reply` and runs the program; every later key
+  /// wait is answered by the ended script. Returns the exit status.
+  int run(const std::string& input, std::optional<std::string> options = std::string(),
+          const std::string& reply = kInputName) {
+    machine.put_file(kInputName, input);
+    if (options) machine.put_file("CHOW.CFG", *options);
+    machine.keyboard.type(reply + "\r");
+    Program program(kChow43Name, kChow43FatalStatus, console, *machine.files);
+    return program.run(run_chow43);
+  }
+
+  std::string file(const std::string& name) const { return machine.file(name); }
+  /// The board as it stood at the key wait of the end of input.
+  const TextScreen& board() const { return waits.screens.at(1); }
+  /// A row of the screen left behind, from `column` on.
+  std::string final_row(int row, int column = 1) const {
+    return machine.row(row).substr(static_cast<std::size_t>(column - 1));
+  }
+};
+
+}  // namespace chow::testing
