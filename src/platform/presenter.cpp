@@ -28,20 +28,28 @@ void append_move(std::string& out, int row, int column) {
 // Tracks where the terminal's cursor and colours stand while a frame is
 // written, so moves and colour codes go out only when they are needed.
 struct Pen {
-  bool moved = false;  // the terminal's cursor has left the shown frame's
-  int row = 0;         // where it went; 0: unknown
+  int row = 0;  // 0: unknown
   int column = 0;
   int attribute = -1;  // -1: unknown
 };
 
+// Unchanged cells this close to the next change are sent again: cheaper
+// than a cursor move.
+constexpr int kLongestGapToFill = 4;
+
+int clipped(int value, int limit) { return std::clamp(value, 1, std::max(1, limit)); }
+
+std::size_t index_of(int row, int column) {
+  return static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
+}
+
 void draw_cell(std::string& out, Pen& pen, int row, int column, const Cell& cell, const Viewport& visible) {
-  if (!pen.moved || pen.row != row || pen.column != column) append_move(out, row, column);
+  if (pen.row != row || pen.column != column) append_move(out, row, column);
   if (pen.attribute != cell.attribute) {
     out += sgr_for(cell.attribute);
     pen.attribute = cell.attribute;
   }
   out += cp437_glyph(cell.character);
-  pen.moved = true;
   pen.row = row;
   // At the window's right edge the terminal's cursor position is its own
   // affair (wrap pending or not): move explicitly next time.
@@ -53,14 +61,14 @@ void draw_cells(std::string& out, Pen& pen, const Frame& shown, const Frame& nex
   const int columns = std::min(visible.columns, kColumns);
   for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= columns; ++column) {
-      const std::size_t index = static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
-      if (shown.known && shown.cells[index] == next.cells[index]) continue;
-      draw_cell(out, pen, row, column, next.cells[index], visible);
+      if (shown.known && shown.cells[index_of(row, column)] == next.cells[index_of(row, column)]) continue;
+      if (pen.row == row && pen.column >= 1 && pen.column < column && column - pen.column <= kLongestGapToFill) {
+        for (int gap = pen.column; gap < column; ++gap) draw_cell(out, pen, row, gap, next.cells[index_of(row, gap)], visible);
+      }
+      draw_cell(out, pen, row, column, next.cells[index_of(row, column)], visible);
     }
   }
 }
-
-int clipped(int value, int limit) { return std::clamp(value, 1, std::max(1, limit)); }
 
 void place_cursor(std::string& out, const Pen& pen, const Frame& shown, const Frame& next,
                   const Viewport& visible) {
@@ -70,13 +78,7 @@ void place_cursor(std::string& out, const Pen& pen, const Frame& shown, const Fr
   if (!shown.known || is_underline(was) != is_underline(is)) out += is_underline(is) ? "\x1b[4 q" : "\x1b[2 q";
   const int row = clipped(is.row, visible.rows);
   const int column = clipped(is.column, visible.columns);
-  bool in_place;
-  if (pen.moved) {
-    in_place = pen.row == row && pen.column == column;
-  } else {
-    in_place = shown.known && clipped(was.row, visible.rows) == row && clipped(was.column, visible.columns) == column;
-  }
-  if (!in_place) append_move(out, row, column);
+  if (pen.row != row || pen.column != column) append_move(out, row, column);
 }
 
 }  // namespace
@@ -107,9 +109,11 @@ std::string render(const Frame& shown, const Frame& next, Viewport visible) {
   Pen pen;
   if (!shown.known) {
     out += "\x1b[0m\x1b[H\x1b[2J";  // nothing of the old window may show through
-    pen.moved = true;
     pen.row = 1;
     pen.column = 1;
+  } else {
+    pen.row = clipped(shown.cursor.row, visible.rows);
+    pen.column = clipped(shown.cursor.column, visible.columns);
   }
   draw_cells(out, pen, shown, next, visible);
   place_cursor(out, pen, shown, next, visible);

@@ -28,6 +28,21 @@ TEST(Render, SendsOnlyTheChangedCellsWithColourCodesWhereTheAttributeChanges) {
             "\x1b[3;40H\xe2\x94\x80");  // the cursor already stands right of the ─
 }
 
+TEST(Render, AShortRunOfUnchangedCellsIsSentAgainRatherThanSkippedByAMove) {
+  TextScreen screen;
+  screen.move_cursor(2, 1);
+  screen.put_text("a-b-c");
+  screen.move_cursor(2, 1);
+  const Frame before = frame_of(screen);
+  screen.put_text("A");
+  screen.move_cursor(2, 5);
+  screen.put_text("C");
+  screen.move_cursor(2, 20);
+  screen.put_text("D");
+
+  EXPECT_EQ(render(before, frame_of(screen)), "\x1b[0;37;40mA-b-C\x1b[2;20HD");
+}
+
 TEST(Render, NothingChangedSendsNothing) {
   TextScreen screen;
   screen.put_text("same");

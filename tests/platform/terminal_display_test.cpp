@@ -61,7 +61,7 @@ TEST(TerminalDisplay, WaitsForInputAndRefreshesShowAtOnceButNeverAnUnchangedScre
   rig.screen.put_text("ab");
   rig.display.refresh(rig.screen);
   ASSERT_EQ(rig.writes.size(), 2u);
-  EXPECT_EQ(rig.writes[1], "\x1b[1;1H\x1b[0;37;40mab");
+  EXPECT_EQ(rig.writes[1], "\x1b[0;37;40mab");
 
   rig.display.before_input(rig.screen);
   rig.display.refresh(rig.screen);
