@@ -9,6 +9,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <exception>
 #include <string>
 
 #include "platform/keyboard.h"
@@ -156,6 +157,25 @@ TEST(TerminalGuard, ASignalRestoresTheTerminalAndStillEndsTheProcess) {
     const std::string reset(kTerminalEmergencyReset, sizeof kTerminalEmergencyReset - 3);  // less its CR LF
     EXPECT_NE(output.find("\x1b[?25l" + reset), std::string::npos) << signal_number;
   }
+}
+
+TEST(TerminalGuard, AnUncaughtExceptionRestoresTheTerminalBeforeTheAbort) {
+  Pty pty;
+  ASSERT_TRUE(pty.ok());
+  const termios before = pty.modes();
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    TerminalGuard guard(pty.slave, pty.slave);
+    TerminalKeyboard keyboard(pty.slave);
+    std::terminate();
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGABRT);
+  EXPECT_EQ(pty.modes().c_lflag, before.c_lflag);
+  EXPECT_NE(pty.output().find("\x1b[?25h"), std::string::npos);
 }
 
 }  // namespace
