@@ -36,9 +36,6 @@ struct RecipeFormat {
 };
 
 inline constexpr int kNoColour = -1;
-/// Error screens but the column one report the counter less this, so a
-/// caller that means the current line adds it first.
-inline constexpr long long kErrorScreenOffset = 200;
 
 Flow capture_common(SplitterState& state, const RecipeFormat& format);
 Flow capture_larderly(SplitterState& state, const RecipeFormat& format);

@@ -34,9 +34,6 @@ constexpr std::size_t kFirstMealMasterColumn = 6, kLastMealMasterColumn = 69;
 constexpr std::string_view kLowerCaseBegin = "-begin recipe export-";
 constexpr std::string_view kLarderlyBegin = "-Begin Recipe Export-";
 constexpr std::size_t kLarderlyBeginKept = 57;
-// The CompuChef error screen reports the counter less 200; the shifted
-// header's own line is meant.
-constexpr long long kErrorScreenOffset = 200;
 
 // Mail readers mark quoted text with ">" and some echo tags with "::"; a
 // header quoted in a reply must not start a second copy of the recipe.
@@ -100,6 +97,7 @@ Flow recognise_line(SplitterState& state) {
     case LineOutcome::kCompuChef:
       return capture_recipe(state, RecipeKind::kCompuChef);
     case LineOutcome::kShiftedCompuChef:
+      // The screen is to name this very line.
       show_error_screen(state.program, ErrorScreen::kCompuChef, state.line_counter + kErrorScreenOffset);
     case LineOutcome::kMrs:
       return capture_recipe(state, RecipeKind::kMrs);

@@ -21,6 +21,10 @@ namespace chow {
 /// or to the end of input because a read found the input exhausted.
 enum class Flow { kGoOn, kEndOfInput };
 
+/// Every error screen but the column one reports the line counter less this,
+/// so a caller that means the current line adds it first.
+inline constexpr long long kErrorScreenOffset = 200;
+
 /// The intermediate files, in the order they are created and closed.
 enum class IntermediateFile { kLarderly, kCompChef, kMealMast, kMrsMast, kVittles, kOther, kGriddle, kImportMmf };
 inline constexpr int kIntermediateFileCount = 8;
