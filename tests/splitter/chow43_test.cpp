@@ -177,6 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                 kBoardIndent + "  E.O.F. at Line  1"},
         EndCase{"twelve lines of chatter", crlf(std::vector<std::string>(12, "chatter")),
                 kBoardIndent + "Input File Line # 12", kBoardIndent + "  E.O.F. at Line  12"},
+        EndCase{"the counter goes past 32767", crlf(std::vector<std::string>(40000, "chatter")),
+                kBoardIndent + "Input File Line # 40000", kBoardIndent + "  E.O.F. at Line  40000"},
         EndCase{"a Ctrl-Z ends the input", crlf({"a", "b"}) + "\x1A" + crlf({"---Start", "x", "---End", "t"}),
                 kBoardIndent + "Input File Line # 2", kBoardIndent + "  E.O.F. at Line  2"}));
 
