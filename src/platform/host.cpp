@@ -61,8 +61,9 @@ class Host : public HostPlatform {
 
   static std::unique_ptr<Speaker> make_speaker(bool on_terminal) {
     if (!on_terminal) return std::make_unique<SilentSpeaker>();
-    return std::make_unique<TerminalSpeaker>([] { write_output("\a"); }, now,
-                                             [](std::chrono::nanoseconds pause) { std::this_thread::sleep_for(pause); });
+    auto ring = [] { write_output("\a"); };
+    auto pause = [](std::chrono::nanoseconds length) { std::this_thread::sleep_for(length); };
+    return std::make_unique<TerminalSpeaker>(ring, now, pause);
   }
 
   // Declared first so that it is destroyed last, after the keyboard.

@@ -61,11 +61,16 @@ void draw_cells(std::string& out, Pen& pen, const Frame& shown, const Frame& nex
   const int columns = std::min(visible.columns, kColumns);
   for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= columns; ++column) {
-      if (shown.known && shown.cells[index_of(row, column)] == next.cells[index_of(row, column)]) continue;
-      if (pen.row == row && pen.column >= 1 && pen.column < column && column - pen.column <= kLongestGapToFill) {
-        for (int gap = pen.column; gap < column; ++gap) draw_cell(out, pen, row, gap, next.cells[index_of(row, gap)], visible);
+      const std::size_t index = index_of(row, column);
+      if (shown.known && shown.cells[index] == next.cells[index]) continue;
+      const bool short_gap = pen.row == row && pen.column >= 1 && pen.column < column &&
+                             column - pen.column <= kLongestGapToFill;
+      if (short_gap) {
+        for (int gap = pen.column; gap < column; ++gap) {
+          draw_cell(out, pen, row, gap, next.cells[index_of(row, gap)], visible);
+        }
       }
-      draw_cell(out, pen, row, column, next.cells[index_of(row, column)], visible);
+      draw_cell(out, pen, row, column, next.cells[index], visible);
     }
   }
 }
@@ -75,7 +80,9 @@ void place_cursor(std::string& out, const Pen& pen, const Frame& shown, const Fr
   const Cursor& was = shown.cursor;
   const Cursor& is = next.cursor;
   if (!shown.known || was.visible != is.visible) out += is.visible ? "\x1b[?25h" : "\x1b[?25l";
-  if (!shown.known || is_underline(was) != is_underline(is)) out += is_underline(is) ? "\x1b[4 q" : "\x1b[2 q";
+  if (!shown.known || is_underline(was) != is_underline(is)) {
+    out += is_underline(is) ? "\x1b[4 q" : "\x1b[2 q";
+  }
   const int row = clipped(is.row, visible.rows);
   const int column = clipped(is.column, visible.columns);
   if (pen.row != row || pen.column != column) append_move(out, row, column);
