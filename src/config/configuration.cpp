@@ -98,7 +98,7 @@ void run_configuration(Program& program) {
     for (std::string_view flag : option->flags) options_file->write_line(flag);
     program.end(0);
   }
-  program.files().close_all();
+  program.close_all_files();
   console.clear_screen();
   program.end(0);
 }

@@ -5,9 +5,24 @@ namespace chow {
 Program::Program(std::string name, int fatal_status, Console& console, FileSystem& files)
     : name_(std::move(name)), fatal_status_(fatal_status), console_(console), files_(files) {}
 
-void Program::end(int status) {
+void Program::close_all_files() {
   try {
     files_.close_all();
+  } catch (const FileError&) {
+    release_kept_files();
+    throw;
+  }
+  release_kept_files();
+}
+
+void Program::release_kept_files() {
+  kept_readers_.clear();
+  kept_writers_.clear();
+}
+
+void Program::end(int status) {
+  try {
+    close_all_files();
   } catch (const FileError& error) {
     fatal_error(error);
   }
@@ -16,7 +31,7 @@ void Program::end(int status) {
 
 void Program::fatal_error(const FileError& error) {
   try {
-    files_.close_all();
+    close_all_files();
   } catch (const FileError&) {
     // Already reporting a failure; every file is closed all the same.
   }

@@ -44,14 +44,20 @@ class Program {
   FileSystem& files() { return files_; }
   const std::string& name() const { return name_; }
 
-  /// Holds a file for the rest of the run, so that a routine can leave it
-  /// open behind it, as a DOS channel stays open, for the next close of all
-  /// files to flush, close and report failures; a file merely destroyed
-  /// would swallow them.
+  /// Flushes and closes every open file, the kept ones included, and lets
+  /// the kept ones go. Throws FileError when a flush fails.
+  void close_all_files();
+
+  /// Holds a file until the next close_all_files, so that a routine can
+  /// leave it open behind it, as a DOS channel stays open, for that close to
+  /// flush it and report failures; a file merely destroyed would swallow
+  /// them.
   TextReader& keep_open(std::unique_ptr<TextReader> file);
   TextWriter& keep_open(std::unique_ptr<TextWriter> file);
 
  private:
+  void release_kept_files();
+
   std::string name_;
   int fatal_status_;
   Console& console_;

@@ -28,7 +28,7 @@ void end_of_input(SplitterState& state) {
   console.move_cursor(23, 17);
   console.put_line("Press ANY key to begin conversion to Larderly");
   console.wait_for_key();
-  state.program.files().close_all();
+  state.program.close_all_files();
 }
 
 }  // namespace chow

@@ -29,7 +29,7 @@ void run_converters(Program& program) {
     kConverters[index](program);
     // Every converter reuses the same channels and leaves its files open;
     // the last one's are closed only after the final key.
-    if (index + 1 < std::size(kConverters)) program.files().close_all();
+    if (index + 1 < std::size(kConverters)) program.close_all_files();
   }
 }
 
@@ -38,7 +38,7 @@ void run_converters(Program& program) {
   console.move_cursor(19, 26);
   console.put_line("Press any key to Exit to DOS");
   console.wait_for_key();
-  program.files().close_all();
+  program.close_all_files();
   console.set_colours(colour::kBrightWhite, colour::kDarkGrey);
   console.clear_screen();
   console.move_cursor(1, 1);
