@@ -49,6 +49,9 @@ struct ExpectedScreen {
   int cursor_row;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const ExpectedScreen& expected, std::ostream* out) { *out << expected.name; }
+
 // Every screen is drawn with the counter at 1434; all but the column error
 // screen show it less 200.
 ExpectedScreen compuchef() {
