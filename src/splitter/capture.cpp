@@ -21,11 +21,6 @@ bool is_larderly_end(std::string_view line) {
          begins_with(line, "-end ");
 }
 
-bool is_importable_end(std::string_view line) {
-  return begins_with(line, "-----") || begins_with(line, "--- ") ||
-         columns(line, 30, 20) == "--------------------";
-}
-
 bool is_extract_end(std::string_view line) {
   const std::string_view marker = columns(line, 26, 13);
   return marker == "+-+-+-+-+-+-+" || marker == "-------------";

@@ -42,6 +42,22 @@ Flow capture_larderly(SplitterState& state, const RecipeFormat& format);
 Flow capture_mealmaster_importable(SplitterState& state, const RecipeFormat& format);
 Flow capture_mealmaster_extract(SplitterState& state, const RecipeFormat& format);
 
+/// The end test of the importable capture: a "-----" footer, a line of
+/// hyphens, a "--- " tear line, 20 hyphens at column 30, a lone "MMMMM", or
+/// the next recipe's header where a footer is missing. Dividers never end it.
+bool is_importable_end(std::string_view line);
+
+/// A sub-recipe heading such as "-----GRAVY-----": "-----", a label that is
+/// more than hyphens and blanks, and at least five hyphens at the end.
+bool is_labelled_divider(std::string_view line);
+
+/// An in-text divider: the first character that is not a blank is "~".
+bool is_tilde_divider(std::string_view line);
+
+/// The footer of a recipe framed by "MMMMM": that word alone, trailing
+/// blanks aside.
+bool is_mmmmm_footer(std::string_view line);
+
 /// Adds 1 to the fill count, sets the format's colour and shows the
 /// format's error screen when the count passes the buffer's capacity.
 void open_position_or_fail(SplitterState& state, const RecipeFormat& format);

@@ -24,6 +24,7 @@ static_assert(kLayouts[0].header.size() == 77 && kLayouts[1].header.size() == 79
 constexpr std::size_t kImportableClosingHyphens = 79;
 constexpr std::size_t kRewrittenPrefix = 13, kRewrittenMaximum = kRewrittenPrefix + 66;
 constexpr std::size_t kDividerWidth = 74;
+constexpr std::size_t kDividerClosingHyphens = 5;
 
 void drop_leading_blanks(std::string& line) { line.erase(0, line.size() - trim_leading_spaces(line).size()); }
 
@@ -72,6 +73,33 @@ void redraw_as_divider(std::string& line) {
 }  // namespace
 
 const MealMasterLayout& mealmaster_layout(int code) { return kLayouts[static_cast<std::size_t>(code - 1)]; }
+
+bool is_labelled_divider(std::string_view line) {
+  const std::string_view text = trim_trailing_spaces(line);
+  if (!begins_with(text, "-----")) return false;
+  const std::size_t label_first = text.find_first_not_of('-');
+  if (label_first == std::string_view::npos) return false;
+  const std::size_t label_last = text.find_last_not_of('-');
+  if (text.size() - 1 - label_last < kDividerClosingHyphens) return false;
+  const std::string_view label = text.substr(label_first, label_last + 1 - label_first);
+  return label.find_first_not_of("- ") != std::string_view::npos;
+}
+
+bool is_tilde_divider(std::string_view line) { return begins_with(trim_leading_spaces(line), "~"); }
+
+bool is_mmmmm_footer(std::string_view line) { return trim_trailing_spaces(line) == "MMMMM"; }
+
+bool is_importable_end(std::string_view line) {
+  // In the program's own framing every other "MMMMM" line heads a sub-recipe,
+  // whatever stands at column 30.
+  if (begins_with(line, "MMMMM")) return is_mmmmm_footer(line) || is_mmmmm_header(line);
+  const bool looks_like_an_end = begins_with(line, "-----") || begins_with(line, "--- ") ||
+                                 columns(line, 30, 20) == "--------------------";
+  if (!looks_like_an_end) return false;
+  // Dividers head the parts of one recipe; ending there would drop the rest
+  // of it. A header framed by dashes on both sides still starts a new one.
+  return is_importable_header(line) || !(is_labelled_divider(line) || is_tilde_divider(line));
+}
 
 Flow capture_mealmaster_importable(SplitterState& state, const RecipeFormat& format) {
   state.current_line.assign(kImportableHeader);

@@ -9,7 +9,7 @@ namespace chow {
 namespace {
 
 // Tests 4 to 11 only look at how a line begins; they are tried in this
-// order after the three tests that look inside the line. A new format that
+// order after the tests that look inside the line. A new format that
 // is recognised by its first characters gets a row here and a case in
 // recognise_line.
 struct PrefixTest {
@@ -52,8 +52,7 @@ int extract_anchor(std::string_view line) {
   return 0;
 }
 
-bool is_importable_header(std::string_view line) {
-  if (!begins_with(line, "----")) return false;
+bool holds_mealmaster_name(std::string_view line) {
   const std::size_t found = line.find("Meal-Master", kFirstMealMasterColumn - 1);
   return found != std::string_view::npos && found <= kLastMealMasterColumn - 1;
 }
@@ -116,11 +115,19 @@ Flow recognise_line(SplitterState& state) {
 Recognition recognise(std::string_view line) {
   if (is_quoted(line)) return {LineOutcome::kSkipped};
   if (const int anchor = extract_anchor(line); anchor != 0) return {LineOutcome::kMealMasterExtract, anchor};
-  if (is_importable_header(line)) return {LineOutcome::kMealMasterImportable};
+  if (is_importable_header(line) || is_mmmmm_header(line)) return {LineOutcome::kMealMasterImportable};
   for (const PrefixTest& test : kPrefixTests) {
     if (begins_with(line, test.prefix)) return {test.outcome};
   }
   return {LineOutcome::kIgnored};
+}
+
+bool is_importable_header(std::string_view line) {
+  return begins_with(line, "----") && holds_mealmaster_name(line);
+}
+
+bool is_mmmmm_header(std::string_view line) {
+  return begins_with(line, "MMMMM-----") && holds_mealmaster_name(line);
 }
 
 int choose_mealmaster_layout(std::string_view header, int anchor_column) {

@@ -12,7 +12,7 @@ namespace chow {
 enum class LineOutcome {
   kSkipped,               // a quote mark (">" or "::") within the first columns
   kMealMasterExtract,     // "Recipe Ex" at columns 12 to 18
-  kMealMasterImportable,  // "----" and "Meal-Master" at columns 6 to 69
+  kMealMasterImportable,  // "----" or "MMMMM-----", and "Meal-Master" at columns 6 to 69
   kLarderly,              // "-Begin" or " -Begin"
   kLarderlyLowerCase,     // "-begin recipe export-"
   kCompuChef,             // 4 blanks and 10 asterisks
@@ -32,6 +32,14 @@ struct Recognition {
 
 /// The first test that holds for the line.
 Recognition recognise(std::string_view line);
+
+/// A header of the importable layout: the line begins with "----" and
+/// "Meal-Master" begins at a column from 6 to 69.
+bool is_importable_header(std::string_view line);
+
+/// The same header as the program itself frames it: the line begins with
+/// "MMMMM-----" and "Meal-Master" begins at a column from 6 to 69.
+bool is_mmmmm_header(std::string_view line);
 
 /// The extract layout (1: v6.14, 2: v6.15, 3: v6.2 and later) from the
 /// characters 41 to 43 columns right of the anchor.
