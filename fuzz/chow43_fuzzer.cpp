@@ -1,0 +1,278 @@
+// Runs the whole of CHOW43 in-process on fuzzed bytes and checks what must
+// hold for every input, whatever it holds.
+//
+// The fuzz input is split into three parts:
+//   byte 0      the options file: 0-5 one of the contents the configuration
+//               program can leave (empty or one of its five options), 6 no
+//               CHOW.CFG at all, 7-255 the next (byte - 7) bytes as they are;
+//   byte 1      an MM2LDOUT left by an earlier run: 0 none, else the next
+//               (byte - 1) bytes;
+//   the rest    the input file, named at the prompt.
+// Every key wait is answered by the ended script (a carriage return).
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "splitter/chow43.h"
+#include "support/fake_machine.h"
+
+namespace {
+
+using chow::testing::FakeMachine;
+
+const char* const kIntermediateFiles[] = {"LARDERLY", "COMPCHEF", "MEALMAST", "MRS-MAST",
+                                          "VITTLES",  "OTHER",    "GRIDDLE",  "IMPORT.MMF"};
+const char* const kExportFiles[] = {"CC2LDOUT", "MM2LDOUT", "MR2LDOUT",
+                                    "OT2LDOUT", "GR2LDOUT", "VT2LDOUT"};
+const char* const kValidOptions[] = {"",
+                                     "1\r\n1\r\n0\r\n",
+                                     "1\r\n0\r\n0\r\n",
+                                     "1\r\n0\r\n1\r\n",
+                                     "0\r\n1\r\n0\r\n",
+                                     "0\r\n0\r\n0\r\n"};
+constexpr std::uint8_t kNoOptionsFile = 6;
+constexpr std::uint8_t kFirstRawOptions = 7;
+const std::string kInputName = "INPUT.TXT";
+const std::string kClosingLine = "\r\r\n";
+
+void require(bool holds, const std::string& what) {
+  if (holds) return;
+  std::fprintf(stderr, "invariant broken: %s\n", what.c_str());
+  std::abort();
+}
+
+struct FuzzCase {
+  std::optional<std::string> options;
+  bool options_valid = false;
+  std::optional<std::string> old_export;
+  std::string input;
+};
+
+// Takes up to `count` bytes from the front of `rest`.
+std::string take(std::string_view& rest, std::size_t count) {
+  count = std::min(count, rest.size());
+  std::string taken(rest.substr(0, count));
+  rest.remove_prefix(count);
+  return taken;
+}
+
+FuzzCase split_fuzz_input(std::string_view rest) {
+  FuzzCase fuzz_case;
+  if (rest.empty()) return fuzz_case;
+  std::uint8_t options_byte = static_cast<std::uint8_t>(rest[0]);
+  rest.remove_prefix(1);
+  if (options_byte < kNoOptionsFile) {
+    fuzz_case.options = kValidOptions[options_byte];
+    fuzz_case.options_valid = true;
+  } else if (options_byte >= kFirstRawOptions) {
+    fuzz_case.options = take(rest, options_byte - kFirstRawOptions);
+  }
+  if (!rest.empty()) {
+    std::uint8_t export_byte = static_cast<std::uint8_t>(rest[0]);
+    rest.remove_prefix(1);
+    if (export_byte != 0) fuzz_case.old_export = take(rest, export_byte - 1u);
+  }
+  fuzz_case.input = std::string(rest);
+  return fuzz_case;
+}
+
+// The lines of a file written line by line with CR LF: every byte belongs to
+// a line that ends in CR LF. Returns nullopt when the bytes are not so made.
+std::optional<std::vector<std::string>> crlf_lines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  while (!bytes.empty()) {
+    std::size_t end = bytes.find("\r\n");
+    if (end == std::string_view::npos) return std::nullopt;
+    lines.emplace_back(bytes.substr(0, end));
+    bytes.remove_prefix(end + 2);
+  }
+  return lines;
+}
+
+// A line read back from a DOS text file never holds a carriage return (it
+// ends the line) nor a Ctrl-Z (it ends the file), so no line that the
+// program writes holds one, apart from the closing line, which is a lone CR.
+bool holds_line_end_or_eof(const std::string& line) {
+  return line.find('\r') != std::string::npos || line.find('\x1a') != std::string::npos;
+}
+
+std::vector<std::string> checked_lines(const std::string& name, std::string_view bytes) {
+  auto lines = crlf_lines(bytes);
+  require(lines.has_value(), name + " is not made of CR LF lines");
+  return *lines;
+}
+
+/// An intermediate file: its recipes' lines, then the closing line when the
+/// first phase ended normally, and nothing else.
+std::vector<std::string> check_intermediate(const FakeMachine& machine, const std::string& name,
+                                            bool closed) {
+  require(machine.has_file(name), name + " missing");
+  std::string bytes = machine.file(name);
+  bool ends_closed = bytes.size() >= 3 && bytes.ends_with(kClosingLine);
+  require(ends_closed == closed, name + (closed ? " lacks" : " has") + " its closing line");
+  if (closed) bytes.resize(bytes.size() - kClosingLine.size());
+  std::vector<std::string> lines = checked_lines(name, bytes);
+  for (const auto& line : lines) require(!holds_line_end_or_eof(line), name + " line holds CR or Ctrl-Z");
+  return lines;
+}
+
+// Where appending to an old MM2LDOUT begins: at the first Ctrl-Z within its
+// last 128 bytes, else at its end.
+std::size_t append_position(const std::string& old) {
+  std::size_t window = old.size() > 128 ? old.size() - 128 : 0;
+  std::size_t mark = old.find('\x1a', window);
+  return mark == std::string::npos ? old.size() : mark;
+}
+
+void check_export(const FakeMachine& machine, const std::string& name,
+                  const std::optional<std::string>& old_content) {
+  require(machine.has_file(name), name + " missing after a normal end");
+  std::string bytes = machine.file(name);
+  std::size_t kept = old_content ? append_position(*old_content) : 0;
+  if (old_content) {
+    require(bytes.compare(0, kept, *old_content, 0, kept) == 0, name + " lost its old records");
+  }
+  for (const auto& line : checked_lines(name, std::string_view(bytes).substr(kept))) {
+    require(!holds_line_end_or_eof(line), name + " line holds CR or Ctrl-Z");
+  }
+}
+
+bool begins_with(const std::string& line, std::string_view text) { return line.starts_with(text); }
+
+bool is_row_of_hyphens(const std::string& line) {
+  return (line.size() == 77 || line.size() == 79) &&
+         line.find_first_not_of('-') == std::string::npos;
+}
+
+// Recipes in each board group, counted from the intermediate files by their
+// end lines. Sound by construction: every capture stores a line only after
+// it has failed the format's end test (the line before the end line becomes
+// a single blank, and no first-line marker passes its own end test), so the
+// end line is the one line of a recipe that passes it. The Meal-Master
+// captures end on a row of 77 or 79 hyphens, which no body line can be: it
+// would have passed the end test (hyphens at columns 26 to 38, or a line
+// beginning "-----").
+struct GroupCount {
+  int row;
+  std::vector<std::string> files;
+  bool (*is_end_line)(const std::string&);
+};
+
+const GroupCount kGroups[] = {
+    {3, {"OTHER"}, [](const std::string& l) { return begins_with(l, "---End"); }},
+    {6, {"LARDERLY"}, [](const std::string& l) { return begins_with(l, "-End"); }},
+    {9, {"COMPCHEF"}, [](const std::string& l) { return begins_with(l, "    *** Recipe "); }},
+    {12, {"MEALMAST", "IMPORT.MMF"}, is_row_of_hyphens},
+    {15, {"MRS-MAST"},
+     [](const std::string& l) { return begins_with(l, "--- ") || begins_with(l, " --- "); }},
+    {18, {"GRIDDLE"}, [](const std::string& l) { return begins_with(l, "--- "); }},
+    {21, {"VITTLES"}, [](const std::string& l) { return begins_with(l, "--- "); }},
+};
+
+// A count as put_number left it at column 1: a sign place, then digits.
+long long shown_count(const std::string& row) {
+  require(row.size() > 1 && (row[0] == ' ' || row[0] == '-'), "no count at column 1");
+  long long count = 0;
+  std::size_t at = 1;
+  for (; at < row.size() && row[at] >= '0' && row[at] <= '9'; ++at) count = count * 10 + (row[at] - '0');
+  require(at > 1, "no digits in a count");
+  return row[0] == '-' ? -count : count;
+}
+
+const std::vector<std::string>* end_of_input_board(const FakeMachine& machine) {
+  for (const auto& rows : machine.display.snapshots_before_input) {
+    if (rows[22].find("Press ANY key to begin conversion to Larderly") != std::string::npos) {
+      return &rows;
+    }
+  }
+  return nullptr;
+}
+
+void check_counts(const FakeMachine& machine, const std::vector<std::string>& board) {
+  for (const auto& group : kGroups) {
+    long long recipes = 0;
+    for (const auto& name : group.files) {
+      for (const auto& line : check_intermediate(machine, name, true)) {
+        if (group.is_end_line(line)) ++recipes;
+      }
+    }
+    long long shown = shown_count(board[static_cast<std::size_t>(group.row - 1)]);
+    require(shown == recipes, "board row " + std::to_string(group.row) + " shows " +
+                                  std::to_string(shown) + ", files hold " + std::to_string(recipes));
+  }
+}
+
+bool screen_shows(const FakeMachine& machine, std::string_view text) {
+  for (const auto& row : machine.rows()) {
+    if (row.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The screen a normal end leaves: all blank, bright white on black.
+bool is_normal_end_screen(const chow::TextScreen& screen) {
+  const chow::Cell blank{' ', chow::TextScreen::attribute_for(15, 8)};
+  for (const auto& cell : screen.cells()) {
+    if (cell != blank) return false;
+  }
+  return screen.cursor().row == 1 && screen.cursor().column == 1 && screen.cursor().visible;
+}
+
+void check_normal_end(const FakeMachine& machine, const FuzzCase& fuzz_case) {
+  const auto* board = end_of_input_board(machine);
+  require(board != nullptr, "normal end without the end-of-input key wait");
+  check_counts(machine, *board);
+  for (const char* name : kExportFiles) {
+    bool appended = std::string_view(name) == "MM2LDOUT";
+    check_export(machine, name, appended ? fuzz_case.old_export : std::nullopt);
+  }
+}
+
+// An error screen ends the run before the end of input: the recipes written
+// so far stay, no closing line is added and no conversion runs.
+void check_error_screen_end(const FakeMachine& machine, const FuzzCase& fuzz_case) {
+  require(end_of_input_board(machine) == nullptr, "error screen after the end of input");
+  for (const char* name : kIntermediateFiles) check_intermediate(machine, name, false);
+  for (const char* name : kExportFiles) {
+    bool left_from_before = std::string_view(name) == "MM2LDOUT" && fuzz_case.old_export;
+    require(left_from_before || !machine.has_file(name), std::string(name) + " written after an error screen");
+  }
+  if (fuzz_case.old_export) {
+    require(machine.file("MM2LDOUT") == *fuzz_case.old_export, "MM2LDOUT changed after an error screen");
+  }
+}
+
+void check_end(const FakeMachine& machine, const FuzzCase& fuzz_case, int status) {
+  if (status == chow::kChow43FatalStatus) {
+    require(screen_shows(machine, "Hit any key to return to system"), "status 255 without the fatal report");
+    require(!fuzz_case.options_valid, "fatal report with a valid CHOW.CFG");
+    return;
+  }
+  require(status == 0, "exit status " + std::to_string(status));
+  require(!screen_shows(machine, "Hit any key to return to system"), "fatal report with status 0");
+  if (is_normal_end_screen(machine.screen)) {
+    check_normal_end(machine, fuzz_case);
+  } else {
+    check_error_screen_end(machine, fuzz_case);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzCase fuzz_case = split_fuzz_input(std::string_view(reinterpret_cast<const char*>(data), size));
+  FakeMachine machine;
+  machine.put_file(kInputName, fuzz_case.input);
+  if (fuzz_case.options) machine.put_file("CHOW.CFG", *fuzz_case.options);
+  if (fuzz_case.old_export) machine.put_file("MM2LDOUT", *fuzz_case.old_export);
+  machine.keyboard.type(kInputName + "\r");
+  int status = machine.run(chow::kChow43Name, chow::kChow43FatalStatus, chow::run_chow43);
+  check_end(machine, fuzz_case, status);
+  return 0;
+}
