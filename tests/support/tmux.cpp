@@ -1,0 +1,128 @@
+#include "support/tmux.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <sstream>
+#include <thread>
+
+#include "support/process.h"
+
+namespace chow::testing {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+const char kSession[] = "e2e";
+
+// Run by the window's shell: the program, then its exit status and the
+// terminal's modes left in files (written under a temporary name and moved,
+// so a poll never reads half a file). The sleep keeps the window, and with
+// it the program's last screen, until the server is killed.
+const char kWindowScript[] =
+    "\"$0\"; code=$?; "
+    "stty -a > \"$1/modes.part\"; mv \"$1/modes.part\" \"$1/modes\"; "
+    "echo \"$code\" > \"$1/status.part\"; mv \"$1/status.part\" \"$1/status\"; "
+    "exec sleep 600";
+
+std::string unique_socket_name() {
+  static std::atomic<int> servers{0};
+  return "chow-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++servers) + "-" +
+         std::to_string(Clock::now().time_since_epoch().count());
+}
+
+std::string without_line_end(std::string text) {
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+void pause_between_polls() { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }
+
+}  // namespace
+
+bool TmuxTerminal::available() { return run_process({"tmux", "-V"}).status == 0; }
+
+TmuxTerminal::TmuxTerminal(const std::filesystem::path& program,
+                           const std::filesystem::path& folder)
+    : socket_(unique_socket_name()) {
+  const ProcessResult started = run_process(
+      {"tmux", "-f", "/dev/null", "-L", socket_, "new-session", "-d", "-s", kSession, "-x", "80",
+       "-y", "25", "-c", folder.string(), "/bin/sh", "-c", kWindowScript, program.string(),
+       reports_.path().string()});
+  started_ = started.status == 0;
+}
+
+TmuxTerminal::~TmuxTerminal() { run_tmux({"kill-server"}); }
+
+std::string TmuxTerminal::run_tmux(const std::vector<std::string>& arguments) const {
+  std::vector<std::string> command = {"tmux", "-f", "/dev/null", "-L", socket_};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return run_process(command).output;
+}
+
+void TmuxTerminal::type(const std::string& text) const {
+  run_tmux({"send-keys", "-t", kSession, "-l", text});
+}
+
+void TmuxTerminal::press(const std::string& key) const {
+  run_tmux({"send-keys", "-t", kSession, key});
+}
+
+std::string TmuxTerminal::pane() const { return run_tmux({"capture-pane", "-p", "-t", kSession}); }
+
+std::string TmuxTerminal::cursor() const {
+  return without_line_end(
+      run_tmux({"display-message", "-p", "-t", kSession, "#{cursor_y},#{cursor_x}"}));
+}
+
+bool TmuxTerminal::cursor_shown() const {
+  return without_line_end(run_tmux({"display-message", "-p", "-t", kSession, "#{cursor_flag}"})) ==
+         "1";
+}
+
+bool TmuxTerminal::wait_until(const std::function<bool(const std::string& pane)>& ready,
+                              std::chrono::seconds deadline) const {
+  const auto give_up = Clock::now() + deadline;
+  while (!ready(pane())) {
+    if (Clock::now() > give_up) return false;
+    pause_between_polls();
+  }
+  return true;
+}
+
+bool TmuxTerminal::wait_for_text(const std::string& text) const {
+  return wait_until([&](const std::string& shown) { return contains(shown, text); });
+}
+
+std::optional<int> TmuxTerminal::wait_for_exit(std::chrono::seconds deadline) const {
+  const auto give_up = Clock::now() + deadline;
+  const auto status_file = reports_ / "status";
+  while (!std::filesystem::exists(status_file)) {
+    if (Clock::now() > give_up) return std::nullopt;
+    pause_between_polls();
+  }
+  return std::stoi(read_bytes(status_file));
+}
+
+std::string TmuxTerminal::modes_after_exit() const {
+  const auto modes_file = reports_ / "modes";
+  return std::filesystem::exists(modes_file) ? read_bytes(modes_file) : std::string();
+}
+
+bool line_mode_with_echo(const std::string& stty_output) {
+  std::string words = stty_output;
+  for (char& c : words) {
+    if (c == ';') c = ' ';
+  }
+  std::istringstream stream(words);
+  bool line_mode = false;
+  bool echo = false;
+  for (std::string word; stream >> word;) {
+    line_mode = line_mode || word == "icanon";
+    echo = echo || word == "echo";
+  }
+  return line_mode && echo;
+}
+
+}  // namespace chow::testing
