@@ -1,0 +1,131 @@
+// Meal-Master recipes as the program itself writes them, with sub-recipe
+// dividers and the "MMMMM" framing, through both phases: the intermediate
+// file and the export file, byte for byte.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chow43_rig.h"
+
+namespace chow {
+namespace {
+
+using testing::Chow43Rig;
+using testing::crlf;
+using testing::intermediate;
+
+const std::string k79(79, '-');
+const std::string kImportable = "----- Recipe in Meal-Master v6.2 and above Importable Format from CHOW 4.3";
+const std::string kBegin = "-Begin Recipe Export- Larderly version 0.96 Beta A";
+const std::string kEnd = "-End Recipe Export-";
+const std::string kDashHeader = "---------- Recipe via Meal-Master (tm) v8.05";
+const std::string kMmmmmHeader = "MMMMM----- Recipe via Meal-Master (tm) v8.05";
+const std::string kGravy = "-----------------------------------GRAVY-----------------------------------";
+const std::string kTilde = "   ~------------------------------------------------------";
+const std::string kFilling = "MMMMM---------------------------FILLING--------------------------------";
+// Hyphens over columns 30 to 49, as a long divider has them.
+const std::string kTopping = "MMMMM" + std::string(50, '-') + "TOPPING";
+
+struct FramingCase {
+  const char* what;
+  std::vector<std::string> input;
+  std::vector<std::string> import_mmf;
+  std::vector<std::string> export_records;
+};
+
+void PrintTo(const FramingCase& c, std::ostream* os) { *os << c.what; }
+
+class FramingTest : public ::testing::TestWithParam<FramingCase> {};
+
+TEST_P(FramingTest, RecipesAreWrittenWholeAndConverted) {
+  const FramingCase& c = GetParam();
+  Chow43Rig rig;
+  ASSERT_EQ(rig.run(crlf(c.input)), 0) << c.what;
+  EXPECT_EQ(rig.file("IMPORT.MMF"), intermediate(c.import_mmf)) << c.what;
+  EXPECT_EQ(rig.file("MM2LDOUT"), crlf(c.export_records)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dividers, FramingTest,
+    ::testing::Values(
+        FramingCase{"one labelled divider",
+                    {"From: a cook", "", kDashHeader, " ", "      Title: Pot Roast", " Categories: Beef Sauces",
+                     "   Servings: 6", " ", "      3 lb beef roast", kGravy, "      2 tb flour", " ",
+                     "  Stir the flour into the juices.", " ", "-----", "", "tail"},
+                    {kImportable, " ", "     Title: Pot Roast", "Categories: Beef Sauces", "Servings: 6", " ",
+                     "      3 lb beef roast", kGravy, "      2 tb flour", " ", "  Stir the flour into the juices.",
+                     " ", k79},
+                    {kBegin, " ", "Title: Pot Roast", "Keywords: beef, sauces", "Servings: 6", " ",
+                     "      3 lb beef roast", kGravy, "      2 tb flour", " ", "  Stir the flour into the juices.",
+                     " ", kEnd}},
+        FramingCase{"two labelled dividers, one with trailing blanks and a label with blanks",
+                    {kDashHeader, " ", "      Title: Lemon Tart", " Categories: Pies", "      Yield: 8 servings",
+                     " ", "-----------------------------PASTRY-----------------------------   ", "      1 c  flour",
+                     "----------------------- FOR THE FILLING -----------------------", "      2    lemons", " ",
+                     "  Bake.", "-----", "tail"},
+                    {kImportable, " ", "     Title: Lemon Tart", "Categories: Pies", "  Servings: Yield: 8 servings",
+                     " ", "-----------------------------PASTRY-----------------------------   ", "      1 c  flour",
+                     "----------------------- FOR THE FILLING -----------------------", "      2    lemons", " ",
+                     "  Bake.", k79},
+                    {kBegin, " ", "Title: Lemon Tart", "Keywords: pies", "  Servings: Yield: 8 servings", " ",
+                     "-----------------------------PASTRY-----------------------------   ", "      1 c  flour",
+                     "----------------------- FOR THE FILLING -----------------------", "      2    lemons", " ",
+                     "  Bake.", kEnd}},
+        FramingCase{"a tilde divider",
+                    {kDashHeader, "", "      Title: Punch", " Categories: Drinks", "   Servings: 4", "",
+                     "      1 qt ginger ale", "", kTilde, "   ~-- Chill well before serving.", "", "-----", "tail"},
+                    {kImportable, "", "     Title: Punch", "Categories: Drinks", "Servings: 4", "",
+                     "      1 qt ginger ale", "", kTilde, "   ~-- Chill well before serving.", "", k79},
+                    {kBegin, "", "Title: Punch", "Keywords: drinks", "Servings: 4", "", "      1 qt ginger ale", "",
+                     kTilde, "   ~-- Chill well before serving.", "", kEnd}},
+        // The header that ends the recipe is its end line, so the recipe it
+        // heads is never recognised; the loop goes on after it.
+        FramingCase{"a missing footer: the next header ends the recipe",
+                    {kDashHeader, " ", "      Title: Stew", " Categories: Beef", "   Servings: 4", "      1 lb beef",
+                     kGravy, "      1 c  stock", kMmmmmHeader, " ", "      Title: Lost", " Categories: Misc",
+                     "   Servings: 1", "MMMMM", kDashHeader, " ", "      Title: Rice", " Categories: Grains",
+                     "   Servings: 2", "      1 c  rice", "-----", "tail"},
+                    {kImportable, " ", "     Title: Stew", "Categories: Beef", "Servings: 4", "      1 lb beef",
+                     kGravy, "      1 c  stock", k79, kImportable, " ", "     Title: Rice", "Categories: Grains",
+                     "Servings: 2", "      1 c  rice", k79},
+                    {kBegin, " ", "Title: Stew", "Keywords: beef", "Servings: 4", "      1 lb beef", kGravy,
+                     "      1 c  stock", kEnd, kBegin, " ", "Title: Rice", "Keywords: grains", "Servings: 2",
+                     "      1 c  rice", kEnd}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    MmmmmFraming, FramingTest,
+    ::testing::Values(
+        FramingCase{"an MMMMM recipe with dividers, one with hyphens at column 30",
+                    {"chatter", kMmmmmHeader, " ", "      Title: Lemon Pie", " Categories: Pies", "   Servings: 8",
+                     " ", kFilling, "      1 c  sugar", kTopping, "      3    egg whites", " ", "  Bake.", " ", "MMMMM",
+                     "", "tail"},
+                    {kImportable, " ", "     Title: Lemon Pie", "Categories: Pies", "Servings: 8", " ", kFilling,
+                     "      1 c  sugar", kTopping, "      3    egg whites", " ", "  Bake.", " ", k79},
+                    {kBegin, " ", "Title: Lemon Pie", "Keywords: pies", "Servings: 8", " ", kFilling,
+                     "      1 c  sugar", kTopping, "      3    egg whites", " ", "  Bake.", " ", kEnd}},
+        FramingCase{"a mixed file, chatter between the recipes dropped",
+                    {kDashHeader, " ", "      Title: One", " Categories: A", "   Servings: 1", "      1 a", "-----", "",
+                     "chatter", kMmmmmHeader, " ", "      Title: Two", " Categories: B", "   Servings: 2", kFilling,
+                     "      2 b", "MMMMM   ", "", kDashHeader, " ", "      Title: Three", " Categories: C",
+                     "   Servings: 3", kGravy, "      3 c", "-----", kMmmmmHeader, " ", "      Title: Four",
+                     " Categories: D", "   Servings: 4", "      4 d", "MMMMM", "tail"},
+                    {kImportable, " ", "     Title: One", "Categories: A", "Servings: 1", "      1 a", k79,
+                     kImportable, " ", "     Title: Two", "Categories: B", "Servings: 2", kFilling, "      2 b", k79,
+                     kImportable, " ", "     Title: Three", "Categories: C", "Servings: 3", kGravy, "      3 c", k79,
+                     kImportable, " ", "     Title: Four", "Categories: D", "Servings: 4", "      4 d", k79},
+                    {kBegin, " ", "Title: One", "Keywords: a", "Servings: 1", "      1 a", kEnd,
+                     kBegin, " ", "Title: Two", "Keywords: b", "Servings: 2", kFilling, "      2 b", kEnd,
+                     kBegin, " ", "Title: Three", "Keywords: c", "Servings: 3", kGravy, "      3 c", kEnd,
+                     kBegin, " ", "Title: Four", "Keywords: d", "Servings: 4", "      4 d", kEnd}}));
+
+TEST(MmmmmFramingTest, EveryRecipeCountsOnTheMealMasterRow) {
+  Chow43Rig rig;
+  ASSERT_EQ(rig.run(crlf({kMmmmmHeader, " ", "Title", "Cat", "S", "MMMMM", kDashHeader, " ", "Title", "Cat", "S",
+                          "-----", kMmmmmHeader, " ", "Title", "Cat", "S", "MMMMM", "tail"})),
+            0);
+  EXPECT_EQ(testing::screen_rows(rig.board())[11], " 3   MealMast\xDC\xDC\xDC");
+}
+
+}  // namespace
+}  // namespace chow
