@@ -48,3 +48,14 @@ FUZZ_SECONDS ?= 300
 .PHONY: fuzz
 fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run.sh
+
+# Installs the programs, their manual pages and the sample under PREFIX;
+# DESTDIR, when set, stages the tree below it (for packagers).
+PREFIX ?= /usr/local
+.PHONY: install package
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# The Debian package, written into BUILD_DIR.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
