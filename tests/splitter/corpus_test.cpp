@@ -1,0 +1,105 @@
+// The whole program over real recipe files as people post and keep them,
+// from the shared folder beside the project; skipped where it is absent.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "chow43_rig.h"
+#include "converters/text.h"
+
+namespace chow {
+namespace {
+
+using testing::Chow43Rig;
+
+const std::filesystem::path kCorpus = CHOW_CORPUS_DIR;
+const std::string kImportable = "----- Recipe in Meal-Master v6.2 and above Importable Format from CHOW 4.3";
+const std::string kBegin = "-Begin Recipe Export- Larderly version 0.96 Beta A";
+
+std::vector<std::filesystem::path> corpus_files() {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kCorpus)) {
+    if (entry.is_regular_file() && entry.path().extension() != ".md") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// Lines ended by LF, with the CR before it dropped: enough for the CR LF
+// files the program writes and for the corpus, which holds no lone CR.
+std::vector<std::string> lines_of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end = bytes.find('\n'); end != std::string::npos; end = bytes.find('\n', start)) {
+    std::string line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+long long count_of(const std::vector<std::string>& lines, const std::string& line) {
+  return std::count(lines.begin(), lines.end(), line);
+}
+
+// The lines of every recipe from its header to its footer, found by the
+// footers alone, so that a recipe cut short at a divider shows as lines
+// missing.
+long long lines_inside_recipes(const std::vector<std::string>& lines) {
+  long long count = 0;
+  bool inside = false;
+  for (const std::string& line : lines) {
+    if (!inside && line.find("Recipe via Meal-Master") != std::string::npos) inside = true;
+    if (!inside) continue;
+    ++count;
+    const std::string_view trimmed = trim_trailing_spaces(line);
+    if (trimmed == "-----" || trimmed == "MMMMM") inside = false;
+  }
+  return count;
+}
+
+TEST(CorpusTest, EveryFileRunsToAnEnd) {
+  if (!std::filesystem::is_directory(kCorpus)) GTEST_SKIP() << "no corpus at " << kCorpus;
+  for (const std::filesystem::path& file : corpus_files()) {
+    Chow43Rig rig;
+    // 0 is the normal end and the end after an error screen; a fatal report
+    // would mean the program failed on a file it should read.
+    EXPECT_EQ(rig.run(testing::read_bytes(file)), 0) << file;
+  }
+}
+
+struct Collection {
+  const char* file;
+  long long headers;
+};
+
+void PrintTo(const Collection& c, std::ostream* os) { *os << c.file; }
+
+class CollectionTest : public ::testing::TestWithParam<Collection> {};
+
+TEST_P(CollectionTest, EveryRecipeIsCapturedWholeAndConverted) {
+  const Collection& c = GetParam();
+  if (!std::filesystem::is_directory(kCorpus)) GTEST_SKIP() << "no corpus at " << kCorpus;
+  const std::string input = testing::read_bytes(kCorpus / c.file);
+  Chow43Rig rig;
+  ASSERT_EQ(rig.run(input), 0);
+  std::vector<std::string> written = lines_of(rig.file("IMPORT.MMF"));
+  ASSERT_FALSE(written.empty());
+  written.pop_back();  // the closing line of the end of input
+
+  EXPECT_EQ(count_of(written, kImportable), c.headers);
+  EXPECT_EQ(static_cast<long long>(written.size()), lines_inside_recipes(lines_of(input)));
+  EXPECT_EQ(count_of(lines_of(rig.file("MM2LDOUT")), kBegin), c.headers);
+}
+
+// The recipe headers each file holds, as counted when it was collected.
+INSTANTIATE_TEST_SUITE_P(Corpus, CollectionTest,
+                         ::testing::Values(Collection{"perl-MealMaster/0222-1.TXT", 110},
+                                           Collection{"perl-MealMaster/31000.mmf", 132}));
+
+}  // namespace
+}  // namespace chow
