@@ -97,7 +97,8 @@ bool is_importable_end(std::string_view line) {
                                  columns(line, 30, 20) == "--------------------";
   if (!looks_like_an_end) return false;
   // Dividers head the parts of one recipe; ending there would drop the rest
-  // of it. A header framed by dashes on both sides still starts a new one.
+  // of it. The next recipe's header still ends this one, even where dashes
+  // on both sides give it a divider's shape.
   return is_importable_header(line) || !(is_labelled_divider(line) || is_tilde_divider(line));
 }
 
