@@ -8,8 +8,8 @@
 # - the manual pages format without warnings, where groff is installed.
 # Usage: check_docs.sh SOURCE_DIR PROGRAM_DIR
 set -uo pipefail
-src=$1
-bin=$2
+src=$(cd "$1" && pwd)
+bin=$(cd "$2" && pwd)
 export LC_ALL=C
 failures=0
 
