@@ -3,8 +3,8 @@
 # pages and the sample below DESTDIR/PREFIX, and the installed programs work.
 # Usage: check_install.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
-src=$1
-build=$2
+src=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 source "$(dirname "$0")/installed_tree.sh"

@@ -4,8 +4,8 @@
 # dpkg at hand and when no chow43 is installed already; otherwise it is skipped.
 # Usage: check_package.sh SOURCE_DIR BUILD_DIR CPACK_COMMAND
 set -uo pipefail
-src=$1
-build=$2
+src=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
 cpack=$3
 skip=77
 failures=0
