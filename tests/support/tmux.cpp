@@ -19,9 +19,11 @@ const char kSession[] = "e2e";
 // Run by the window's shell: the program, then its exit status and the
 // terminal's modes left in files (written under a temporary name and moved,
 // so a poll never reads half a file). The sleep keeps the window, and with
-// it the program's last screen, until the server is killed.
+// it the program's last screen, until the server is killed. The trap keeps
+// the shell alive through a Ctrl-C meant for the program, which still gets
+// the signal at its default (a trap's command is not inherited).
 const char kWindowScript[] =
-    "\"$0\"; code=$?; "
+    "trap : INT QUIT; \"$0\"; code=$?; "
     "stty -a > \"$1/modes.part\"; mv \"$1/modes.part\" \"$1/modes\"; "
     "echo \"$code\" > \"$1/status.part\"; mv \"$1/status.part\" \"$1/status\"; "
     "exec sleep 600";
@@ -67,6 +69,10 @@ void TmuxTerminal::type(const std::string& text) const {
 
 void TmuxTerminal::press(const std::string& key) const {
   run_tmux({"send-keys", "-t", kSession, key});
+}
+
+void TmuxTerminal::resize(int columns, int rows) const {
+  run_tmux({"resize-window", "-t", kSession, "-x", std::to_string(columns), "-y", std::to_string(rows)});
 }
 
 std::string TmuxTerminal::pane() const { return run_tmux({"capture-pane", "-p", "-t", kSession}); }

@@ -33,6 +33,9 @@ class TmuxTerminal {
   /// Presses a key by its tmux name, such as "Enter" or "Space".
   void press(const std::string& key) const;
 
+  /// Gives the window a new size, as a user dragging its corner does.
+  void resize(int columns, int rows) const;
+
   /// The window's rows as text, one line each, in UTF-8.
   std::string pane() const;
   /// Where the cursor stands, as "row,column" counted from 0.
