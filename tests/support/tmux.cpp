@@ -1,8 +1,5 @@
 #include "support/tmux.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <sstream>
 #include <thread>
 
@@ -28,12 +25,6 @@ const char kWindowScript[] =
     "echo \"$code\" > \"$1/status.part\"; mv \"$1/status.part\" \"$1/status\"; "
     "exec sleep 600";
 
-std::string unique_socket_name() {
-  static std::atomic<int> servers{0};
-  return "chow-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(++servers) + "-" +
-         std::to_string(Clock::now().time_since_epoch().count());
-}
-
 std::string without_line_end(std::string text) {
   while (!text.empty() && text.back() == '\n') text.pop_back();
   return text;
@@ -47,9 +38,9 @@ bool TmuxTerminal::available() { return run_process({"tmux", "-V"}).status == 0;
 
 TmuxTerminal::TmuxTerminal(const std::filesystem::path& program,
                            const std::filesystem::path& folder)
-    : socket_(unique_socket_name()) {
+    : socket_((reports_ / "tmux.socket").string()) {
   const ProcessResult started = run_process(
-      {"tmux", "-f", "/dev/null", "-L", socket_, "new-session", "-d", "-s", kSession, "-x", "80",
+      {"tmux", "-f", "/dev/null", "-S", socket_, "new-session", "-d", "-s", kSession, "-x", "80",
        "-y", "25", "-c", folder.string(), "/bin/sh", "-c", kWindowScript, program.string(),
        reports_.path().string()});
   started_ = started.status == 0;
@@ -58,7 +49,7 @@ TmuxTerminal::TmuxTerminal(const std::filesystem::path& program,
 TmuxTerminal::~TmuxTerminal() { run_tmux({"kill-server"}); }
 
 std::string TmuxTerminal::run_tmux(const std::vector<std::string>& arguments) const {
-  std::vector<std::string> command = {"tmux", "-f", "/dev/null", "-L", socket_};
+  std::vector<std::string> command = {"tmux", "-f", "/dev/null", "-S", socket_};
   command.insert(command.end(), arguments.begin(), arguments.end());
   return run_process(command).output;
 }

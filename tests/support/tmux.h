@@ -19,7 +19,8 @@ class TmuxTerminal {
   static bool available();
 
   /// Starts `program` in `folder` in a window of its own server (its own
-  /// socket, no user configuration), so a user's tmux is never touched.
+  /// socket in a temporary folder, no user configuration), so a user's tmux
+  /// is never touched and nothing is left behind.
   TmuxTerminal(const std::filesystem::path& program, const std::filesystem::path& folder);
   /// Kills the server, however the test ends.
   ~TmuxTerminal();
@@ -58,7 +59,9 @@ class TmuxTerminal {
  private:
   std::string run_tmux(const std::vector<std::string>& arguments) const;
 
-  TempDir reports_;  // where the window's shell leaves the exit status and modes
+  // Holds the server's socket and what the window's shell leaves behind: the
+  // exit status and the terminal's modes.
+  TempDir reports_;
   std::string socket_;
   bool started_ = false;
 };
