@@ -82,5 +82,31 @@ TEST(ScreenWriting, ALineEndOnRow25ScrollsWithTheNewRowInTheCurrentColours) {
   EXPECT_EQ(row_text(screen, 25)[0], 'Y');
 }
 
+// put_text takes a quicker way when the text fits in the row; wherever the
+// cursor stands, it must leave the screen as the same characters written one
+// at a time would, including where the next character goes. Column 0 stands
+// for a cursor resting just right of column 80 after a full last row.
+TEST(ScreenWriting, TextEndsAsItsCharactersWrittenOneByOne) {
+  for (int column : {0, 1, 40, 77, 79, 80}) {
+    for (std::size_t length : {0u, 1u, 2u, 3u, 4u, 80u, 81u}) {
+      TextScreen by_text, by_character;
+      for (TextScreen* screen : {&by_text, &by_character}) {
+        screen->set_colours(14, 1);
+        screen->move_cursor(25, column == 0 ? 80 : column);
+        if (column == 0) screen->put_character('=');
+        screen->set_colours(12, 2);
+      }
+      std::string text;
+      for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+      by_text.put_text(text);
+      for (char c : text) by_character.put_character(static_cast<std::uint8_t>(c));
+      for (TextScreen* screen : {&by_text, &by_character}) screen->put_character('#');
+      SCOPED_TRACE("column " + std::to_string(column) + ", length " + std::to_string(length));
+      EXPECT_EQ(by_text.cells(), by_character.cells());
+      EXPECT_EQ(by_text.cursor(), by_character.cursor());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace chow
