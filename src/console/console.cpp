@@ -46,23 +46,24 @@ void Console::put_line(std::string_view text) {
   display_.update(screen_);
 }
 
-void Console::put_number(long long number) {
+NumberText number_text(long long number) {
   // Digits are produced from the negative side so that the smallest value
   // has a representation too.
-  char digits[24];
-  int length = 0;
+  char digits[20];
+  int count = 0;
   long long rest = number < 0 ? number : -number;
   do {
-    digits[length++] = static_cast<char>('0' - rest % 10);
+    digits[count++] = static_cast<char>('0' - rest % 10);
     rest /= 10;
   } while (rest != 0);
-  std::string text;
-  text.reserve(static_cast<std::size_t>(length) + 2);
-  text += number < 0 ? '-' : ' ';
-  while (length > 0) text += digits[--length];
-  text += ' ';
-  put_text(text);
+  NumberText text;
+  text.bytes[text.length++] = number < 0 ? '-' : ' ';
+  while (count > 0) text.bytes[text.length++] = digits[--count];
+  text.bytes[text.length++] = ' ';
+  return text;
 }
+
+void Console::put_number(long long number) { put_text(number_text(number).view()); }
 
 std::string Console::read_key() { return keyboard_.read_key(); }
 

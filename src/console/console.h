@@ -1,6 +1,8 @@
 #pragma once
 // The screen operations every screen of both programs is built from.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +20,15 @@ constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta =
               kLightCyan = 11, kLightRed = 12, kLightMagenta = 13, kYellow = 14,
               kBrightWhite = 15;
 }
+
+/// The text Console::put_number writes, built without allocating.
+struct NumberText {
+  std::array<char, 24> bytes{};
+  std::size_t length = 0;
+  std::string_view view() const { return {bytes.data(), length}; }
+};
+/// A sign place (blank or "-"), the digits, one trailing blank: " 57 ", "-3 ".
+NumberText number_text(long long number);
 
 class Console {
  public:

@@ -9,6 +9,9 @@ namespace chow {
 namespace {
 
 constexpr long long kCounterStart = 13;
+constexpr int kCounterColumn = 25;
+constexpr std::string_view kCounterLabel = "Input File Line #";
+constexpr int kCounterNumberColumn = kCounterColumn + static_cast<int>(kCounterLabel.size());
 constexpr char kFirstGlyph = static_cast<char>(220);
 
 struct GroupLayout {
@@ -64,10 +67,29 @@ void ProgressBoard::draw_board_labels() {
   }
 }
 
+bool ProgressBoard::counter_still_shown() const {
+  const TextScreen& screen = console_.screen();
+  return counter_drawn_ && screen.version() == version_after_counter_ &&
+         screen.attribute() == attribute_of_counter_;
+}
+
 void ProgressBoard::show_line_counter(long long line_number) {
-  console_.move_cursor(1, 25);
-  console_.put_text("Input File Line #");
-  console_.put_number(line_number);
+  const NumberText number = number_text(line_number);
+  if (counter_still_shown()) {
+    const std::string_view shown = shown_number_.view(), next = number.view();
+    std::size_t same = 0;
+    while (same < next.size() && same < shown.size() && next[same] == shown[same]) ++same;
+    console_.move_cursor(1, kCounterNumberColumn + static_cast<int>(same));
+    console_.put_text(next.substr(same));
+  } else {
+    console_.move_cursor(1, kCounterColumn);
+    console_.put_text(kCounterLabel);
+    console_.put_text(number.view());
+  }
+  shown_number_ = number;
+  version_after_counter_ = console_.screen().version();
+  attribute_of_counter_ = console_.screen().attribute();
+  counter_drawn_ = true;
 }
 
 void ProgressBoard::advance_board(BoardGroup group) {

@@ -4,6 +4,7 @@
 // glyph.
 
 #include <array>
+#include <cstdint>
 
 #include "console/console.h"
 
@@ -30,7 +31,17 @@ class ProgressBoard {
   void show_counts();
 
  private:
+  /// True while row 1 still holds the last counter drawn, in the colours in
+  /// force, with the cursor right behind it: nothing touched the screen since.
+  bool counter_still_shown() const;
+
   Console& console_;
+  // The counter is drawn for every input line; remembering the last one lets
+  // the next draw rewrite only the digits that changed.
+  NumberText shown_number_;
+  std::uint64_t version_after_counter_ = 0;
+  std::uint8_t attribute_of_counter_ = 0;
+  bool counter_drawn_ = false;
   // Each counter starts at 13, so that the first glyph lands in column 14,
   // right behind the label.
   std::array<long long, kBoardGroupCount> counters_;

@@ -122,6 +122,48 @@ TEST(ProgressBoard, LineCounterShowsAtRowOneColumnTwentyFive) {
   EXPECT_EQ(machine.screen.cursor().column, 51);
 }
 
+// The board redraws only the digits that changed since its last counter;
+// whatever happened on the screen in between, the cells and the cursor must
+// end as a counter drawn in full would leave them.
+TEST(ProgressBoard, LineCounterEndsAsIfDrawnInFull) {
+  struct Step {
+    long long counter;
+    int colour_before;         // 0: the colours stay
+    const char* written_over;  // written at row 1, column 43 first, or nullptr
+    bool clear_before;
+  };
+  const Step kSteps[] = {
+      {1, 0, nullptr, false},        {2, 0, nullptr, false},      {9, 0, nullptr, false},
+      {10, 0, nullptr, false},       {11, 14, nullptr, false},    {12, 0, "##", false},
+      {99999, 0, nullptr, false},    {100000, 0, nullptr, false}, {100000, 0, nullptr, false},
+      {5, 0, nullptr, false},        {6, 0, nullptr, true},       {7, 12, nullptr, true},
+      {1234567890123, 0, nullptr, false},
+  };
+  FakeMachine incremental, full;
+  for (FakeMachine* machine : {&incremental, &full}) {
+    machine->console.set_colours(10, 1);
+    machine->console.clear_screen();
+  }
+  ProgressBoard board(incremental.console);
+  for (const Step& step : kSteps) {
+    for (FakeMachine* machine : {&incremental, &full}) {
+      if (step.colour_before != 0) machine->console.set_colours(step.colour_before, 1);
+      if (step.clear_before) machine->console.clear_screen();
+      if (step.written_over != nullptr) {
+        machine->console.move_cursor(1, 43);
+        machine->console.put_text(step.written_over);
+      }
+    }
+    board.show_line_counter(step.counter);
+    full.console.move_cursor(1, 25);
+    full.console.put_text("Input File Line #");
+    full.console.put_number(step.counter);
+    SCOPED_TRACE("counter " + std::to_string(step.counter));
+    EXPECT_EQ(incremental.screen.cells(), full.screen.cells());
+    EXPECT_EQ(incremental.screen.cursor(), full.screen.cursor());
+  }
+}
+
 TEST(ProgressBoard, CountsOfEveryGroupBeforeItsLabel) {
   FakeMachine machine;
   machine.console.set_colours(15, 1);
