@@ -45,6 +45,26 @@ constexpr GlyphBand kBands[] = {
     {241, 307, 0, 227, true},   {308, 387, 1, 307, true},   {388, 467, 2, 387, true},
 };
 
+// Adds one to the digits of a number text in place, as an odometer does, and
+// tells where the first changed digit stands. False, with the text as it
+// was, when the sum needs one digit more or the number is not positive.
+bool count_up(NumberText& number, std::size_t& first_changed) {
+  if (number.length < 3 || number.bytes[0] != ' ') return false;
+  std::size_t digit = number.length - 2;
+  while (digit > 0 && number.bytes[digit] == '9') --digit;
+  if (digit == 0) return false;
+  ++number.bytes[digit];
+  for (std::size_t rest = digit + 1; rest < number.length - 1; ++rest) number.bytes[rest] = '0';
+  first_changed = digit;
+  return true;
+}
+
+std::size_t common_prefix(std::string_view left, std::string_view right) {
+  std::size_t same = 0;
+  while (same < left.size() && same < right.size() && left[same] == right[same]) ++same;
+  return same;
+}
+
 const GroupLayout& layout_of(BoardGroup group) { return kGroups[static_cast<int>(group)]; }
 
 std::optional<GlyphBand> band_for(long long counter) {
@@ -74,19 +94,22 @@ bool ProgressBoard::counter_still_shown() const {
 }
 
 void ProgressBoard::show_line_counter(long long line_number) {
-  const NumberText number = number_text(line_number);
-  if (counter_still_shown()) {
-    const std::string_view shown = shown_number_.view(), next = number.view();
-    std::size_t same = 0;
-    while (same < next.size() && same < shown.size() && next[same] == shown[same]) ++same;
-    console_.move_cursor(1, kCounterNumberColumn + static_cast<int>(same));
-    console_.put_text(next.substr(same));
-  } else {
+  if (!counter_still_shown()) {
+    shown_number_ = number_text(line_number);
     console_.move_cursor(1, kCounterColumn);
     console_.put_text(kCounterLabel);
-    console_.put_text(number.view());
+    console_.put_text(shown_number_.view());
+  } else {
+    std::size_t first_changed = 0;
+    if (line_number != shown_value_ + 1 || !count_up(shown_number_, first_changed)) {
+      const NumberText next = number_text(line_number);
+      first_changed = common_prefix(shown_number_.view(), next.view());
+      shown_number_ = next;
+    }
+    console_.move_cursor(1, kCounterNumberColumn + static_cast<int>(first_changed));
+    console_.put_text(shown_number_.view().substr(first_changed));
   }
-  shown_number_ = number;
+  shown_value_ = line_number;
   version_after_counter_ = console_.screen().version();
   attribute_of_counter_ = console_.screen().attribute();
   counter_drawn_ = true;

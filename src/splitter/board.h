@@ -39,6 +39,7 @@ class ProgressBoard {
   // The counter is drawn for every input line; remembering the last one lets
   // the next draw rewrite only the digits that changed.
   NumberText shown_number_;
+  long long shown_value_ = 0;
   std::uint64_t version_after_counter_ = 0;
   std::uint8_t attribute_of_counter_ = 0;
   bool counter_drawn_ = false;

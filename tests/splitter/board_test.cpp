@@ -135,6 +135,7 @@ TEST(ProgressBoard, LineCounterEndsAsIfDrawnInFull) {
   const Step kSteps[] = {
       {1, 0, nullptr, false},        {2, 0, nullptr, false},      {9, 0, nullptr, false},
       {10, 0, nullptr, false},       {11, 14, nullptr, false},    {12, 0, "##", false},
+      {1099, 0, nullptr, false},     {1100, 0, nullptr, false},   {1101, 0, nullptr, false},
       {99999, 0, nullptr, false},    {100000, 0, nullptr, false}, {100000, 0, nullptr, false},
       {5, 0, nullptr, false},        {6, 0, nullptr, true},       {7, 12, nullptr, true},
       {1234567890123, 0, nullptr, false},
