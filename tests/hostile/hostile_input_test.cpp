@@ -195,6 +195,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StartFailureCase{"MissingInput", "NOSUCH.TXT", "", "File not found", false},
         StartFailureCase{"InputIsAFolder", "FOLDER", "", "Path/File access error", false},
+        StartFailureCase{"EmptyReply", "", "", "Bad file name", false},
+        // Still open as the input when the options are read.
+        StartFailureCase{"InputIsTheOptionsFile", "CHOW.CFG", "", "File already open", true},
         StartFailureCase{"OptionsFileMissing", "INPUT.TXT", std::nullopt, "File not found", true},
         StartFailureCase{"OptionsFileWithOneNumber", "INPUT.TXT", "1\r\n", "Input past end of file", true},
         StartFailureCase{"OptionsFileWithTwoNumbers", "INPUT.TXT", "1\r\n0\r\n", "Input past end of file",
