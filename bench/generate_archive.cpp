@@ -83,7 +83,9 @@ class Archive {
   }
 
   void larderly() {
-    line("-Begin Recipe Export- Larderly version 0.96 Beta A");
+    // Some posts carry the header in lower case.
+    line(random_.below(10) == 0 ? "-begin recipe export- larderly version 0.96 beta a"
+                                : "-Begin Recipe Export- Larderly version 0.96 Beta A");
     line("");
     line("Title: " + title());
     line("Keywords: " + words(1) + ", " + words(1));
@@ -102,9 +104,12 @@ class Archive {
     line("    *** Recipe Via Compu-Chef ***");
   }
   void mealmaster_extract() {
-    bool v15 = random_.below(2) == 0;
-    line(v15 ? "------------- Recipe Extracted from Meal-Master (tm) v6.15 --------------------"
-             : "------------- Recipe Extracted from Meal-Master (tm) v6.14 ------------------");
+    // v6.14, v6.15 and a later version each take a layout of their own.
+    const int version = random_.below(3);
+    const bool v15 = version != 0;
+    line(version == 0   ? "------------- Recipe Extracted from Meal-Master (tm) v6.14 ------------------"
+         : version == 1 ? "------------- Recipe Extracted from Meal-Master (tm) v6.15 --------------------"
+                        : "------------- Recipe Extracted from Meal-Master (tm) v6.20 --------------------");
     line("");
     line("     Title: " + title());
     line("Categories: " + words(1) + " " + words(1));
@@ -128,6 +133,21 @@ class Archive {
     line("  " + words(10));
     line("");
     line("-----");
+  }
+  void mealmaster_framed() {
+    line("MMMMM----- Recipe via Meal-Master (tm) v8.05");
+    line("");
+    line("      Title: " + title());
+    line(" Categories: " + words(1) + ", " + words(1));
+    line("      Yield: 4 servings");
+    line("");
+    ingredient_lines("      ", body_length() / 2);
+    line("MMMMM--------------------" + words(1) + "--------------------");
+    ingredient_lines("      ", body_length() / 2);
+    line("");
+    line("  " + words(10));
+    line("");
+    line("MMMMM");
   }
   void mrs() {
     line("MRS: MASTER RECIPE SYSTEM 1.0");
@@ -165,7 +185,7 @@ class Archive {
   }
 
   void recipe() {
-    switch (random_.below(8)) {
+    switch (random_.below(9)) {
       case 0: larderly(); break;
       case 1: compuchef(); break;
       case 2: mealmaster_extract(); break;
@@ -173,6 +193,7 @@ class Archive {
       case 4: mrs(); break;
       case 5: vittles(); break;
       case 6: other(); break;
+      case 7: mealmaster_framed(); break;
       default: griddle(); break;
     }
   }

@@ -3,9 +3,13 @@
 
 For each archive: a warm-up, then five rounds in which chow43 (batch use:
 file name on standard input, screen to a file) and the baseline
-(`cat in > a; cat a > b`) run interleaved. Prints the medians, their ratio,
+(`cat in > a; cat a > b`) run interleaved. Prints the medians with their
+minimum and maximum (the machine's noise), the ratio of the medians,
 chow43's MB/s and its peak resident memory; then the cost of a real terminal
-(tmux, 80x25) against the batch run.
+(tmux, 80x25) against the batch run, again interleaved, and how the figures
+stand against the targets.
+
+Environment: BENCH_SIZES (default "10 200", in MB), BENCH_ROUNDS (default 5).
 """
 import os
 import shutil
@@ -19,33 +23,51 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, "build-release")
 CHOW43 = os.path.join(BUILD, "apps", "chow43")
 GENERATOR = os.path.join(BUILD, "bench", "generate_archive")
+MEASURE_RUN = os.path.join(BUILD, "bench", "measure_run")
 CORPUS = os.path.join(ROOT, "..", "shared", "corpus")
-ROUNDS = 5
+ROUNDS = int(os.environ.get("BENCH_ROUNDS", "5"))
+TERMINAL_ROUNDS = 3
 CHOW_CFG = b"0\r\n1\r\n0\r\n"
+# What the team aims for; reported, never asserted.
+TARGET_RATIO = 2.0
+TARGET_PEAK_MIB = 16.0
+TARGET_TERMINAL_RATIO = 1.15
+# A terminal run that has not ended after this long has hung.
+TERMINAL_TIMEOUT_S = 600
+
+
+class RunFailed(Exception):
+    pass
 
 
 def run_timed(command, stdin_bytes=None, cwd=None, stdout_path=os.devnull):
-    """Wall time and peak resident memory (KiB) of one child process."""
+    """Wall time and peak resident memory (KiB) of one child process, as
+    measure_run sees them (see there why the driver cannot)."""
+    report = os.path.join(cwd or ".", "measure-report")
     with open(stdout_path, "wb") as out:
-        start = time.perf_counter()
-        child = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=out,
-                                 stderr=subprocess.DEVNULL, cwd=cwd)
+        child = subprocess.Popen([MEASURE_RUN, report, *command], stdin=subprocess.PIPE,
+                                 stdout=out, stderr=subprocess.DEVNULL, cwd=cwd)
         if stdin_bytes is not None:
             child.stdin.write(stdin_bytes)
         child.stdin.close()
-        _, status, usage = os.wait4(child.pid, 0)
-        elapsed = time.perf_counter() - start
-    child.returncode = os.waitstatus_to_exitcode(status)
+        child.wait()
     if child.returncode != 0:
-        raise SystemExit(f"{command} failed with status {child.returncode}")
-    return elapsed, usage.ru_maxrss
+        raise RunFailed(f"{os.path.basename(command[0])} ended with status {child.returncode}")
+    with open(report) as f:
+        elapsed, peak = f.read().split()
+    os.remove(report)
+    return float(elapsed), int(peak)
+
+
+def remove_outputs(folder):
+    # MM2LDOUT is appended to, so each run starts without it.
+    path = os.path.join(folder, "MM2LDOUT")
+    if os.path.exists(path):
+        os.remove(path)
 
 
 def chow43_round(folder, name):
-    # Each run starts from its own MM2LDOUT, which otherwise grows run to run.
-    mm = os.path.join(folder, "MM2LDOUT")
-    if os.path.exists(mm):
-        os.remove(mm)
+    remove_outputs(folder)
     return run_timed([CHOW43], f"{name}\n".encode(), cwd=folder,
                      stdout_path=os.path.join(folder, "screen.txt"))
 
@@ -55,65 +77,159 @@ def copy_round(folder, name):
     return run_timed(["sh", "-c", script], cwd=folder)
 
 
+def spread(times):
+    return (f"{statistics.median(times):7.3f} s "
+            f"(min {min(times):.3f}, max {max(times):.3f})")
+
+
 def measure(folder, name, label):
+    """Returns chow43's median time and peak memory in MiB, or None if it failed."""
     size_mb = os.path.getsize(os.path.join(folder, name)) / 1e6
-    chow43_round(folder, name)
-    copy_round(folder, name)
-    chow_times, copy_times, peaks = [], [], []
-    for _ in range(ROUNDS):
-        elapsed, peak = chow43_round(folder, name)
-        chow_times.append(elapsed)
-        peaks.append(peak)
-        copy_times.append(copy_round(folder, name)[0])
+    try:
+        chow43_round(folder, name)
+        copy_round(folder, name)
+        chow_times, copy_times, peaks = [], [], []
+        for _ in range(ROUNDS):
+            elapsed, peak = chow43_round(folder, name)
+            chow_times.append(elapsed)
+            peaks.append(peak)
+            copy_times.append(copy_round(folder, name)[0])
+    except RunFailed as failure:
+        print(f"{label:40} {size_mb:8.1f} MB  {failure}")
+        return None
+    finally:
+        for scratch in ("copy-a", "copy-b"):
+            if os.path.exists(os.path.join(folder, scratch)):
+                os.remove(os.path.join(folder, scratch))
     chow, copy = statistics.median(chow_times), statistics.median(copy_times)
-    print(f"{label:32} {size_mb:8.1f} MB  chow43 {chow:7.3f} s "
-          f"(min {min(chow_times):.3f}, max {max(chow_times):.3f})  "
-          f"copy {copy:7.3f} s (min {min(copy_times):.3f}, max {max(copy_times):.3f})  "
-          f"ratio {chow / copy if copy > 0 else float('nan'):5.2f}  "
-          f"{size_mb / chow:7.1f} MB/s  peak RSS {max(peaks) / 1024:6.1f} MiB")
-    for scratch in ("copy-a", "copy-b"):
-        os.remove(os.path.join(folder, scratch))
-    return chow
+    peak_mib = max(peaks) / 1024
+    print(f"{label:40} {size_mb:8.1f} MB  chow43 {spread(chow_times)}  "
+          f"copy {spread(copy_times)}  "
+          f"ratio {chow / copy if copy > 0 else float('nan'):5.2f} "
+          f"(min {min(chow_times) / max(copy_times):.2f}, max {max(chow_times) / min(copy_times):.2f})  "
+          f"{size_mb / chow:7.1f} MB/s  peak RSS {peak_mib:6.1f} MiB", flush=True)
+    return chow, copy, peak_mib
 
 
-def terminal_run(folder, name):
+def tmux(socket, *arguments, check=True):
+    # -f /dev/null: the user's tmux configuration must not change the run.
+    return subprocess.run(["tmux", "-S", socket, "-f", "/dev/null", *arguments],
+                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=check)
+
+
+def start_tmux_session(socket, script):
+    """Starts a detached 80x25 session; a server that is still starting or
+    going away makes new-session fail now and then, so it is tried again."""
+    for attempt in range(5):
+        result = tmux(socket, "new-session", "-d", "-x", "80", "-y", "25",
+                      "bash", "-c", script, check=False)
+        if result.returncode == 0:
+            return
+        tmux(socket, "kill-server", check=False)
+        time.sleep(0.2 * (attempt + 1))
+    raise RunFailed(f"tmux would not start: {result.stderr.decode(errors='replace').strip()}")
+
+
+def terminal_round(folder, name, index):
     """One run with the screen drawn in an 80x25 tmux pane, keys piped in."""
-    socket = f"chow-bench-{os.getpid()}"
+    # A socket of its own per round, in the scratch folder: no other tmux
+    # server, and no server of an earlier round, can be in the way.
+    socket = os.path.join(folder, f"tmux-{index}")
     timing = os.path.join(folder, "terminal-time")
-    script = (f"cd '{folder}' && rm -f MM2LDOUT && s=$EPOCHREALTIME && "
-              f"printf '{name}\\n' | '{CHOW43}' ; e=$EPOCHREALTIME && "
-              f"echo \"$s $e\" > '{timing}.tmp' && mv '{timing}.tmp' '{timing}'")
     if os.path.exists(timing):
         os.remove(timing)
-    subprocess.run(["tmux", "-L", socket, "new-session", "-d", "-x", "80", "-y", "25",
-                    "bash", "-c", script + "; sleep 1"], check=True)
+    remove_outputs(folder)
+    # The session stays open after the run, so a vanished session means a
+    # failure rather than an end not yet reported.
+    script = (f"cd '{folder}' && s=$EPOCHREALTIME && "
+              f"printf '{name}\\n' | '{CHOW43}'; status=$?; e=$EPOCHREALTIME; "
+              f"echo \"$status $s $e\" > '{timing}.tmp' && mv '{timing}.tmp' '{timing}'; "
+              f"exec sleep {TERMINAL_TIMEOUT_S}")
+    start_tmux_session(socket, script)
     try:
+        deadline = time.monotonic() + TERMINAL_TIMEOUT_S
         while not os.path.exists(timing):
+            if time.monotonic() > deadline:
+                raise RunFailed("terminal run did not end in time")
+            if tmux(socket, "has-session", check=False).returncode != 0:
+                raise RunFailed("terminal session ended without a result")
             time.sleep(0.05)
         with open(timing) as f:
-            start, end = (float(x) for x in f.read().split())
-        return end - start
+            status, start, end = f.read().split()
+        if int(status) != 0:
+            raise RunFailed(f"chow43 in the terminal ended with status {status}")
+        return float(end) - float(start)
     finally:
-        subprocess.run(["tmux", "-L", socket, "kill-server"], stderr=subprocess.DEVNULL)
+        tmux(socket, "kill-server", check=False)
+        if os.path.exists(socket):
+            os.remove(socket)
+
+
+def measure_terminal(folder, name, size):
+    if not shutil.which("tmux"):
+        print("terminal run skipped: tmux missing")
+        return None
+    terminal_times, batch_times = [], []
+    try:
+        for index in range(TERMINAL_ROUNDS):
+            terminal_times.append(terminal_round(folder, name, index))
+            batch_times.append(chow43_round(folder, name)[0])
+    except RunFailed as failure:
+        print(f"terminal run failed: {failure}")
+        return None
+    terminal, batch = statistics.median(terminal_times), statistics.median(batch_times)
+    print(f"terminal (tmux 80x25) {size} MB: {spread(terminal_times)} against batch "
+          f"{spread(batch_times)}, ratio {terminal / batch:.2f} "
+          f"(min {min(terminal_times) / max(batch_times):.2f}, "
+          f"max {max(terminal_times) / min(batch_times):.2f})", flush=True)
+    return terminal / batch
+
+
+def archive_name(size, ends):
+    return f"{ends.upper()}{size}.TXT"  # a DOS 8.3 name up to 9999 MB
+
+
+def report_targets(results, terminal_ratio):
+    if not results:
+        return
+    biggest = max(size for size, _ in results)
+    print("targets:")
+    for ends in ("crlf", "lf"):
+        if (biggest, ends) in results:
+            chow, copy, _ = results[(biggest, ends)]
+            ratio = chow / copy
+            verdict = "met" if ratio <= TARGET_RATIO else "missed"
+            print(f"  ratio {biggest} MB {ends}: {ratio:.2f} (at most {TARGET_RATIO}) {verdict}")
+    peaks = [peak for _, _, peak in results.values()]
+    verdict = "met" if max(peaks) < TARGET_PEAK_MIB else "missed"
+    print(f"  peak RSS from {min(peaks):.1f} to {max(peaks):.1f} MiB over every size "
+          f"(under {TARGET_PEAK_MIB}) {verdict}")
+    if terminal_ratio is not None:
+        verdict = "met" if terminal_ratio <= TARGET_TERMINAL_RATIO else "missed"
+        print(f"  terminal against batch: {terminal_ratio:.2f} (at most {TARGET_TERMINAL_RATIO}) {verdict}")
 
 
 def main():
     subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-DCMAKE_BUILD_TYPE=Release",
                     "-DCHOW_TESTS=OFF", "-DCHOW_BENCH=ON"], check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", BUILD, "-j", str(os.cpu_count() or 2)], check=True,
-                   stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", BUILD, "-j", str(os.cpu_count() or 2),
+                    "--target", "chow43", "generate_archive", "measure_run"], check=True, stdout=subprocess.DEVNULL)
     sizes = [int(s) for s in os.environ.get("BENCH_SIZES", "10 200").split()]
+    biggest = max(sizes)
     with tempfile.TemporaryDirectory(prefix="chow-bench-") as folder:
         with open(os.path.join(folder, "CHOW.CFG"), "wb") as f:
             f.write(CHOW_CFG)
-        batch_times = {}
+        results = {}
         for size in sizes:
             for ends in ("crlf", "lf"):
-                name = f"A{size}{ends.upper()}.TXT"[:12]
+                name = archive_name(size, ends)
                 subprocess.run([GENERATOR, str(size), "1", ends, os.path.join(folder, name)],
                                check=True)
-                batch_times[(size, ends)] = measure(folder, name, f"synthetic {size} MB {ends}")
-                if ends == "lf" or size != max(sizes):
+                result = measure(folder, name, f"synthetic {size} MB {ends}")
+                if result is None:
+                    return 1
+                results[(size, ends)] = result
+                if ends == "lf" or size != biggest:
                     os.remove(os.path.join(folder, name))
         if os.path.isdir(CORPUS):
             files = []
@@ -122,15 +238,9 @@ def main():
             for path in sorted(files, key=os.path.getsize, reverse=True)[:3]:
                 shutil.copy(path, os.path.join(folder, "CORPUS.TXT"))
                 measure(folder, "CORPUS.TXT", "corpus " + os.path.relpath(path, CORPUS))
-        biggest = max(sizes)
-        name = f"A{biggest}CRLF.TXT"[:12]
-        if shutil.which("tmux"):
-            terminal = statistics.median(terminal_run(folder, name) for _ in range(3))
-            batch = batch_times[(biggest, "crlf")]
-            print(f"terminal (tmux 80x25) {biggest} MB: {terminal:.3f} s against batch "
-                  f"{batch:.3f} s, ratio {terminal / batch:.2f}")
-        else:
-            print("terminal run skipped: tmux missing")
+        terminal_ratio = measure_terminal(folder, archive_name(biggest, "crlf"), biggest)
+        report_targets(results, terminal_ratio)
+    return 0
 
 
 if __name__ == "__main__":
