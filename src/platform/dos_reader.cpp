@@ -15,7 +15,7 @@ DosReader::DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files,
 
 bool DosReader::read_line(std::string& line) {
   line.clear();
-  if (!next_byte_ready()) return false;
+  if (!byte_at_hand() && !next_byte_ready()) return false;
   for (;;) {
     const char* start = buffer_.data() + begin_;
     std::size_t available = end_ - begin_;
@@ -24,7 +24,7 @@ bool DosReader::read_line(std::string& line) {
       const char* stop = static_cast<const char*>(found);
       line.append(start, stop);
       begin_ += static_cast<std::size_t>(stop - start) + 1;
-      line_feed_pending_ = line_end_ == '\r';
+      if (line_end_ == '\r') take_line_feed();
       return true;
     }
     line.append(start, available);
@@ -33,7 +33,16 @@ bool DosReader::read_line(std::string& line) {
   }
 }
 
-bool DosReader::at_end() { return !next_byte_ready(); }
+void DosReader::take_line_feed() {
+  // At a chunk border the line feed is looked for once the next chunk is in.
+  if (begin_ == end_) {
+    line_feed_pending_ = true;
+  } else if (buffer_[begin_] == '\n') {
+    ++begin_;
+  }
+}
+
+bool DosReader::at_end() { return !byte_at_hand() && !next_byte_ready(); }
 
 bool DosReader::next_byte_ready() {
   if (begin_ == end_ && !fill()) return false;

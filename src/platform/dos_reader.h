@@ -27,6 +27,11 @@ class DosReader final : public TextReader, public DosFile {
   /// Makes the next unread byte available, past a line feed that belongs to
   /// the carriage return before it. False when nothing is left.
   bool next_byte_ready();
+  /// The quick answer of next_byte_ready for the usual case: an unread byte
+  /// in the buffer and no line feed left to decide on.
+  bool byte_at_hand() const { return begin_ != end_ && !line_feed_pending_; }
+  /// Consumes the line feed of a CR LF pair after a carriage return.
+  void take_line_feed();
   /// Reads the next chunk into the emptied buffer; false at the end of the
   /// data (end of file or an end-of-file mark).
   bool fill();
