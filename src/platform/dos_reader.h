@@ -11,7 +11,7 @@
 
 namespace chow {
 
-inline constexpr std::size_t kReadBufferSize = 256 * 1024;
+inline constexpr std::size_t kReadBufferSize = 64 * 1024;
 
 class DosReader final : public TextReader, public DosFile {
  public:

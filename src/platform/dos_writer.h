@@ -10,7 +10,7 @@
 
 namespace chow {
 
-inline constexpr std::size_t kWriteBufferSize = 256 * 1024;
+inline constexpr std::size_t kWriteBufferSize = 64 * 1024;
 
 class DosWriter final : public TextWriter, public DosFile {
  public:

@@ -245,7 +245,9 @@ int in_child(const std::function<int()>& body) {
 
 TEST(FilesDiskFull, ASizeLimitIsDiskFullAndTheOtherFilesStillClose) {
   TempDir dir;
-  constexpr rlim_t kLimit = 64 * 1024;
+  // Well below the write buffer's size: a full buffer meets the limit part
+  // way, and a line twice the limit still waits in the buffer when dropped.
+  constexpr rlim_t kLimit = kWriteBufferSize / 4;
   int status = in_child([&] {
     // The file system itself must keep the size limit's signal from killing us.
     std::signal(SIGXFSZ, SIG_DFL);
