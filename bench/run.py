@@ -3,7 +3,9 @@
 
 For each archive: a warm-up, then five rounds in which chow43 (batch use:
 file name on standard input, screen to a file) and the baseline
-(`cat in > a; cat a > b`) run interleaved. Prints the medians with their
+(`cat in > a; cat a > b`) run interleaved, and for the synthetic archives
+line_copy too: the lines read and written twice through the program's own
+file layer and nothing else, the floor of chow43's own work. Prints the medians with their
 minimum and maximum (the machine's noise), the ratio of the medians,
 chow43's MB/s and its peak resident memory; then the cost of a real terminal
 (tmux, 80x25) against the batch run, again interleaved, and how the figures
@@ -24,6 +26,7 @@ BUILD = os.path.join(ROOT, "build-release")
 CHOW43 = os.path.join(BUILD, "apps", "chow43")
 GENERATOR = os.path.join(BUILD, "bench", "generate_archive")
 MEASURE_RUN = os.path.join(BUILD, "bench", "measure_run")
+LINE_COPY = os.path.join(BUILD, "bench", "line_copy")
 CORPUS = os.path.join(ROOT, "..", "shared", "corpus")
 ROUNDS = int(os.environ.get("BENCH_ROUNDS", "5"))
 TERMINAL_ROUNDS = 3
@@ -77,28 +80,38 @@ def copy_round(folder, name):
     return run_timed(["sh", "-c", script], cwd=folder)
 
 
+def line_copy_round(folder, name):
+    return run_timed([LINE_COPY, name], cwd=folder)
+
+
 def spread(times):
     return (f"{statistics.median(times):7.3f} s "
             f"(min {min(times):.3f}, max {max(times):.3f})")
 
 
-def measure(folder, name, label):
-    """Returns chow43's median time and peak memory in MiB, or None if it failed."""
+def measure(folder, name, label, with_floor=False):
+    """Returns chow43's median time and peak memory in MiB, or None if it failed.
+    With the floor, the same lines also go through the program's file layer
+    alone (line_copy): what reading and writing them line by line costs."""
     size_mb = os.path.getsize(os.path.join(folder, name)) / 1e6
     try:
         chow43_round(folder, name)
         copy_round(folder, name)
-        chow_times, copy_times, peaks = [], [], []
+        if with_floor:
+            line_copy_round(folder, name)
+        chow_times, copy_times, floor_times, peaks = [], [], [], []
         for _ in range(ROUNDS):
             elapsed, peak = chow43_round(folder, name)
             chow_times.append(elapsed)
             peaks.append(peak)
             copy_times.append(copy_round(folder, name)[0])
+            if with_floor:
+                floor_times.append(line_copy_round(folder, name)[0])
     except RunFailed as failure:
         print(f"{label:40} {size_mb:8.1f} MB  {failure}")
         return None
     finally:
-        for scratch in ("copy-a", "copy-b"):
+        for scratch in ("copy-a", "copy-b", "LINECOPY.1", "LINECOPY.2"):
             if os.path.exists(os.path.join(folder, scratch)):
                 os.remove(os.path.join(folder, scratch))
     chow, copy = statistics.median(chow_times), statistics.median(copy_times)
@@ -108,6 +121,10 @@ def measure(folder, name, label):
           f"ratio {chow / copy if copy > 0 else float('nan'):5.2f} "
           f"(min {min(chow_times) / max(copy_times):.2f}, max {max(chow_times) / min(copy_times):.2f})  "
           f"{size_mb / chow:7.1f} MB/s  peak RSS {peak_mib:6.1f} MiB", flush=True)
+    if with_floor:
+        floor = statistics.median(floor_times)
+        print(f"{'':40} {'':11}  file layer alone {spread(floor_times)}, "
+              f"ratio to copy {floor / copy:5.2f}", flush=True)
     return chow, copy, peak_mib
 
 
@@ -213,7 +230,7 @@ def main():
     subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-DCMAKE_BUILD_TYPE=Release",
                     "-DCHOW_TESTS=OFF", "-DCHOW_BENCH=ON"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", BUILD, "-j", str(os.cpu_count() or 2),
-                    "--target", "chow43", "generate_archive", "measure_run"], check=True, stdout=subprocess.DEVNULL)
+                    "--target", "chow43", "generate_archive", "measure_run", "line_copy"], check=True, stdout=subprocess.DEVNULL)
     sizes = [int(s) for s in os.environ.get("BENCH_SIZES", "10 200").split()]
     biggest = max(sizes)
     with tempfile.TemporaryDirectory(prefix="chow-bench-") as folder:
@@ -225,7 +242,7 @@ def main():
                 name = archive_name(size, ends)
                 subprocess.run([GENERATOR, str(size), "1", ends, os.path.join(folder, name)],
                                check=True)
-                result = measure(folder, name, f"synthetic {size} MB {ends}")
+                result = measure(folder, name, f"synthetic {size} MB {ends}", with_floor=True)
                 if result is None:
                     return 1
                 results[(size, ends)] = result
