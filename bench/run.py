@@ -5,11 +5,11 @@ For each archive: a warm-up, then five rounds in which chow43 (batch use:
 file name on standard input, screen to a file) and the baseline
 (`cat in > a; cat a > b`) run interleaved, and for the synthetic archives
 line_copy too: the lines read and written twice through the program's own
-file layer and nothing else, the floor of chow43's own work. Prints the medians with their
-minimum and maximum (the machine's noise), the ratio of the medians,
-chow43's MB/s and its peak resident memory; then the cost of a real terminal
-(tmux, 80x25) against the batch run, again interleaved, and how the figures
-stand against the targets.
+file layer and nothing else, the floor of chow43's own work. Prints the
+medians with their minimum and maximum (the machine's noise), the ratio of
+the medians, chow43's MB/s and its peak resident memory; then the cost of a
+real terminal (tmux, 80x25) against the batch run, again interleaved, and
+how the figures stand against the targets.
 
 Environment: BENCH_SIZES (default "10 200", in MB), BENCH_ROUNDS (default 5).
 """
@@ -29,7 +29,7 @@ MEASURE_RUN = os.path.join(BUILD, "bench", "measure_run")
 LINE_COPY = os.path.join(BUILD, "bench", "line_copy")
 CORPUS = os.path.join(ROOT, "..", "shared", "corpus")
 ROUNDS = int(os.environ.get("BENCH_ROUNDS", "5"))
-TERMINAL_ROUNDS = 3
+TERMINAL_ROUNDS = ROUNDS
 CHOW_CFG = b"0\r\n1\r\n0\r\n"
 # What the team aims for; reported, never asserted.
 TARGET_RATIO = 2.0
