@@ -80,6 +80,15 @@ def copy_round(folder, name):
     return run_timed(["sh", "-c", script], cwd=folder)
 
 
+def user_copy_round(folder, name):
+    # cat hands a file-to-file copy to the kernel (copy_file_range), so its
+    # bytes never pass through a program's memory; dd moves them through a
+    # 128 KiB buffer with read and write, as any program that looks at them must.
+    script = (f"dd if='{name}' of=copy-a bs=128k status=none && "
+              f"dd if=copy-a of=copy-b bs=128k status=none")
+    return run_timed(["sh", "-c", script], cwd=folder)
+
+
 def line_copy_round(folder, name):
     return run_timed([LINE_COPY, name], cwd=folder)
 
@@ -90,23 +99,28 @@ def spread(times):
 
 
 def measure(folder, name, label, with_floor=False):
-    """Returns chow43's median time and peak memory in MiB, or None if it failed.
-    With the floor, the same lines also go through the program's file layer
-    alone (line_copy): what reading and writing them line by line costs."""
+    """Returns chow43's and the copy's median times and chow43's peak memory
+    in MiB, or None if chow43 failed. With the floor, the copy through a
+    program's memory (dd) runs too, and the same lines go through chow43's
+    file layer alone (line_copy): what reading and writing them line by line
+    costs before any work on them."""
     size_mb = os.path.getsize(os.path.join(folder, name)) / 1e6
+    others = {"copy": copy_round}
+    if with_floor:
+        others.update({"copy through memory (dd)": user_copy_round,
+                       "file layer alone (line_copy)": line_copy_round})
+    times = {label: [] for label in others}
     try:
         chow43_round(folder, name)
-        copy_round(folder, name)
-        if with_floor:
-            line_copy_round(folder, name)
-        chow_times, copy_times, floor_times, peaks = [], [], [], []
+        for run in others.values():
+            run(folder, name)
+        chow_times, peaks = [], []
         for _ in range(ROUNDS):
             elapsed, peak = chow43_round(folder, name)
             chow_times.append(elapsed)
             peaks.append(peak)
-            copy_times.append(copy_round(folder, name)[0])
-            if with_floor:
-                floor_times.append(line_copy_round(folder, name)[0])
+            for other, run in others.items():
+                times[other].append(run(folder, name)[0])
     except RunFailed as failure:
         print(f"{label:40} {size_mb:8.1f} MB  {failure}")
         return None
@@ -114,18 +128,23 @@ def measure(folder, name, label, with_floor=False):
         for scratch in ("copy-a", "copy-b", "LINECOPY.1", "LINECOPY.2"):
             if os.path.exists(os.path.join(folder, scratch)):
                 os.remove(os.path.join(folder, scratch))
-    chow, copy = statistics.median(chow_times), statistics.median(copy_times)
+    chow, copy = statistics.median(chow_times), statistics.median(times["copy"])
     peak_mib = max(peaks) / 1024
     print(f"{label:40} {size_mb:8.1f} MB  chow43 {spread(chow_times)}  "
-          f"copy {spread(copy_times)}  "
-          f"ratio {chow / copy if copy > 0 else float('nan'):5.2f} "
-          f"(min {min(chow_times) / max(copy_times):.2f}, max {max(chow_times) / min(copy_times):.2f})  "
+          f"copy {spread(times['copy'])}  ratio {ratio_text(chow_times, times['copy'])}  "
           f"{size_mb / chow:7.1f} MB/s  peak RSS {peak_mib:6.1f} MiB", flush=True)
-    if with_floor:
-        floor = statistics.median(floor_times)
-        print(f"{'':40} {'':11}  file layer alone {spread(floor_times)}, "
-              f"ratio to copy {floor / copy:5.2f}", flush=True)
+    for other in list(others)[1:]:
+        print(f"{'':53} {other} {spread(times[other])}: "
+              f"chow43 against it {ratio_text(chow_times, times[other])}, "
+              f"it against copy {ratio_text(times[other], times['copy'])}", flush=True)
     return chow, copy, peak_mib
+
+
+def ratio_text(times, baseline_times):
+    """Ratio of the medians, with the widest range the noise allows."""
+    median = statistics.median(times) / statistics.median(baseline_times)
+    return (f"{median:5.2f} (min {min(times) / max(baseline_times):.2f}, "
+            f"max {max(times) / min(baseline_times):.2f})")
 
 
 def tmux(socket, *arguments, check=True):
@@ -196,9 +215,7 @@ def measure_terminal(folder, name, size):
         return None
     terminal, batch = statistics.median(terminal_times), statistics.median(batch_times)
     print(f"terminal (tmux 80x25) {size} MB: {spread(terminal_times)} against batch "
-          f"{spread(batch_times)}, ratio {terminal / batch:.2f} "
-          f"(min {min(terminal_times) / max(batch_times):.2f}, "
-          f"max {max(terminal_times) / min(batch_times):.2f})", flush=True)
+          f"{spread(batch_times)}, ratio {ratio_text(terminal_times, batch_times)}", flush=True)
     return terminal / batch
 
 
