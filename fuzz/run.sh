@@ -2,7 +2,7 @@
 # Builds the CHOW43 fuzzer with clang (installing it when missing) and runs it
 # for FUZZ_SECONDS on one core. The working corpus lives in the build folder
 # and starts from fuzz/seeds; a crash leaves its input there as crash-* and
-# makes this script fail.
+# makes this script fail. FUZZ_FLAGS adds libFuzzer options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -35,4 +35,4 @@ cd "$FUZZ_DIR"
 ./fuzz/chow43_fuzzer corpus ../fuzz/seeds \
   -dict=../fuzz/chow43.dict -max_total_time="$FUZZ_SECONDS" \
   -max_len=70000 -timeout=20 -rss_limit_mb=2048 \
-  -artifact_prefix=artifacts/ -print_final_stats=1
+  -artifact_prefix=artifacts/ -print_final_stats=1 ${FUZZ_FLAGS:-}
