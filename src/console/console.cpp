@@ -24,8 +24,6 @@ void Console::set_colours(int foreground, int background) {
   screen_.set_colours(foreground, background);
 }
 
-void Console::move_cursor(int row, int column) { screen_.move_cursor(row, column); }
-
 void Console::set_cursor(bool visible) { screen_.set_cursor_visible(visible); }
 
 void Console::set_cursor(bool visible, int start_line) { set_cursor(visible, start_line, start_line); }
@@ -33,11 +31,6 @@ void Console::set_cursor(bool visible, int start_line) { set_cursor(visible, sta
 void Console::set_cursor(bool visible, int start_line, int stop_line) {
   screen_.set_cursor_visible(visible);
   screen_.set_cursor_shape(start_line, stop_line);
-}
-
-void Console::put_text(std::string_view text) {
-  screen_.put_text(text);
-  display_.update(screen_);
 }
 
 void Console::put_line(std::string_view text) {

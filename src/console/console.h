@@ -37,14 +37,17 @@ class Console {
   /// Every cell a space in the current colours; cursor to row 1, column 1.
   void clear_screen();
   void set_colours(int foreground, int background);
-  void move_cursor(int row, int column);
+  void move_cursor(int row, int column) { screen_.move_cursor(row, column); }
   /// Shows or hides the cursor; the shape stays.
   void set_cursor(bool visible);
   /// Shape from `start_line` to `start_line`.
   void set_cursor(bool visible, int start_line);
   void set_cursor(bool visible, int start_line, int stop_line);
   /// Writes at the cursor; the cursor ends just right of the text.
-  void put_text(std::string_view text);
+  void put_text(std::string_view text) {
+    screen_.put_text(text);
+    display_.update(screen_);
+  }
   /// As put_text, then the cursor moves to column 1 of the next row.
   void put_line(std::string_view text = {});
   /// A sign place (blank or "-"), the digits, one trailing blank: " 57 ", "-3 ".

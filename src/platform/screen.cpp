@@ -34,13 +34,6 @@ void TextScreen::clear() {
   ++version_;
 }
 
-void TextScreen::move_cursor(int row, int column) {
-  cursor_.row = std::clamp(row, 1, kRows);
-  cursor_.column = std::clamp(column, 1, kColumns);
-  pending_wrap_ = false;
-  ++version_;
-}
-
 void TextScreen::set_cursor_visible(bool visible) {
   cursor_.visible = visible;
   ++version_;
@@ -63,23 +56,8 @@ void TextScreen::put_character(std::uint8_t character) {
   ++version_;
 }
 
-void TextScreen::put_text(std::string_view text) {
-  // Almost every text fits in the rest of its row; only one that wraps or
-  // follows a pending wrap needs the character-by-character rules.
-  const auto room = static_cast<std::size_t>(kColumns - cursor_.column + 1);
-  if (pending_wrap_ || text.empty() || text.size() > room) {
-    for (char c : text) put_character(static_cast<std::uint8_t>(c));
-    return;
-  }
-  Cell* cell = &cells_[index_of(cursor_.row, cursor_.column)];
-  for (char c : text) *cell++ = Cell{static_cast<std::uint8_t>(c), attribute_};
-  if (text.size() == room) {
-    cursor_.column = kColumns;
-    pending_wrap_ = true;
-  } else {
-    cursor_.column += static_cast<int>(text.size());
-  }
-  ++version_;
+void TextScreen::put_characters(std::string_view text) {
+  for (char c : text) put_character(static_cast<std::uint8_t>(c));
 }
 
 void TextScreen::new_line() {

@@ -50,7 +50,12 @@ class TextScreen {
   /// Every cell a space in the current colours; cursor to row 1, column 1.
   void clear();
   /// Rows and columns from 1; out-of-range values are clamped to the screen.
-  void move_cursor(int row, int column);
+  void move_cursor(int row, int column) {
+    cursor_.row = row < 1 ? 1 : row > kRows ? kRows : row;
+    cursor_.column = column < 1 ? 1 : column > kColumns ? kColumns : column;
+    pending_wrap_ = false;
+    ++version_;
+  }
   void set_cursor_visible(bool visible);
   /// Scan lines 0-31; values outside are clamped.
   void set_cursor_shape(int start_line, int stop_line);
@@ -59,7 +64,25 @@ class TextScreen {
   /// cursor right. Writing past column 80 continues at column 1 of the next
   /// row (scrolling on row 25).
   void put_character(std::uint8_t character);
-  void put_text(std::string_view text);
+  void put_text(std::string_view text) {
+    // Inline because the line counter writes a digit or two for every input
+    // line; almost every text fits in the rest of its row, and only one that
+    // wraps or follows a pending wrap needs the character-by-character rules.
+    const auto room = static_cast<std::size_t>(kColumns - cursor_.column + 1);
+    if (pending_wrap_ || text.empty() || text.size() > room) {
+      put_characters(text);
+      return;
+    }
+    Cell* cell = &cells_[static_cast<std::size_t>((cursor_.row - 1) * kColumns + cursor_.column - 1)];
+    for (char c : text) *cell++ = Cell{static_cast<std::uint8_t>(c), attribute_};
+    if (text.size() == room) {
+      cursor_.column = kColumns;
+      pending_wrap_ = true;
+    } else {
+      cursor_.column += static_cast<int>(text.size());
+    }
+    ++version_;
+  }
   /// Cursor to column 1 of the next row; on row 25 the screen scrolls up.
   void new_line();
 
@@ -74,6 +97,7 @@ class TextScreen {
 
  private:
   void scroll_up();
+  void put_characters(std::string_view text);
   Cells cells_;
   Cursor cursor_;
   // The cursor may rest just right of column 80 until the next character
