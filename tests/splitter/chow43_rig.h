@@ -18,6 +18,19 @@ inline const std::string kInputName = "INPUT.TXT";
 inline const std::string kClosingLine = "\r\r\n";
 inline constexpr std::uint8_t kOnBlue = 0x10;
 
+// The lines the Meal-Master captures write, spelled out by hand.
+inline const std::string k13(13, '-');
+inline const std::string k77(77, '-');
+inline const std::string k79(79, '-');
+inline const std::string kImportable =
+    "----- Recipe in Meal-Master v6.2 and above Importable Format from CHOW 4.3";
+inline const std::string kV614 =
+    "------------- Recipe Extracted from Meal-Master (tm) v6.14 ------------------";
+inline const std::string kV615 =
+    "------------- Recipe Extracted from Meal-Master (tm) v6.15 --------------------";
+/// The export record's first line.
+inline const std::string kBegin = "-Begin Recipe Export- Larderly version 0.96 Beta A";
+
 /// The bytes of an intermediate file that holds these lines and its closing line.
 inline std::string intermediate(const std::vector<std::string>& lines) { return crlf(lines) + kClosingLine; }
 

@@ -16,13 +16,13 @@ using testing::Chow43Rig;
 using testing::crlf;
 using testing::intermediate;
 using testing::kClosingLine;
+using testing::k13;
+using testing::k77;
+using testing::k79;
+using testing::kImportable;
+using testing::kV614;
+using testing::kV615;
 
-const std::string k13 = std::string(13, '-');
-const std::string k77 = std::string(77, '-');
-const std::string k79 = std::string(79, '-');
-const std::string kImportable = "----- Recipe in Meal-Master v6.2 and above Importable Format from CHOW 4.3";
-const std::string kV614 = "------------- Recipe Extracted from Meal-Master (tm) v6.14 ------------------";
-const std::string kV615 = "------------- Recipe Extracted from Meal-Master (tm) v6.15 --------------------";
 const std::string kGlyph = "\xDC";
 const std::string kBoardIndent(24, ' ');
 

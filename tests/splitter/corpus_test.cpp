@@ -14,10 +14,10 @@ namespace chow {
 namespace {
 
 using testing::Chow43Rig;
+using testing::kImportable;
+using testing::kBegin;
 
 const std::filesystem::path kCorpus = CHOW_CORPUS_DIR;
-const std::string kImportable = "----- Recipe in Meal-Master v6.2 and above Importable Format from CHOW 4.3";
-const std::string kBegin = "-Begin Recipe Export- Larderly version 0.96 Beta A";
 
 std::vector<std::filesystem::path> corpus_files() {
   std::vector<std::filesystem::path> files;

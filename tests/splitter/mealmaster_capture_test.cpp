@@ -14,10 +14,10 @@ namespace {
 using testing::Chow43Rig;
 using testing::crlf;
 using testing::intermediate;
+using testing::k79;
+using testing::kImportable;
+using testing::kBegin;
 
-const std::string k79(79, '-');
-const std::string kImportable = "----- Recipe in Meal-Master v6.2 and above Importable Format from CHOW 4.3";
-const std::string kBegin = "-Begin Recipe Export- Larderly version 0.96 Beta A";
 const std::string kEnd = "-End Recipe Export-";
 const std::string kDashHeader = "---------- Recipe via Meal-Master (tm) v8.05";
 const std::string kMmmmmHeader = "MMMMM----- Recipe via Meal-Master (tm) v8.05";
