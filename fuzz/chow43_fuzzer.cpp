@@ -122,21 +122,27 @@ std::vector<std::string> check_intermediate(const FakeMachine& machine, const st
   return lines;
 }
 
-// Where appending to an old MM2LDOUT begins: at the first Ctrl-Z within its
-// last 128 bytes, else at its end.
-std::size_t append_position(const std::string& old) {
-  std::size_t window = old.size() > 128 ? old.size() - 128 : 0;
-  std::size_t mark = old.find('\x1a', window);
-  return mark == std::string::npos ? old.size() : mark;
+// The part of an old MM2LDOUT that any reader of it sees: everything before
+// its first Ctrl-Z. Each of the run's two appends starts at the first Ctrl-Z
+// within the file's last 128 bytes as it then stands, so a second mark
+// further back may come within reach of the second append; what it cuts
+// was already behind the first mark, unseen.
+std::string_view visible_part(const std::string& old) {
+  return std::string_view(old).substr(0, old.find('\x1a'));
 }
 
 void check_export(const FakeMachine& machine, const std::string& name,
                   const std::optional<std::string>& old_content) {
   require(machine.has_file(name), name + " missing after a normal end");
   std::string bytes = machine.file(name);
-  std::size_t kept = old_content ? append_position(*old_content) : 0;
+  std::size_t kept = 0;
   if (old_content) {
-    require(bytes.compare(0, kept, *old_content, 0, kept) == 0, name + " lost its old records");
+    const std::string_view visible = visible_part(*old_content);
+    require(std::string_view(bytes).starts_with(visible), name + " lost its old records");
+    // Behind a mark in the old file the old bytes may stand on, so the
+    // lines are checked only where the records begin at the old file's end.
+    if (visible.size() != old_content->size()) return;
+    kept = visible.size();
   }
   for (const auto& line : checked_lines(name, std::string_view(bytes).substr(kept))) {
     require(!holds_line_end_or_eof(line), name + " line holds CR or Ctrl-Z");

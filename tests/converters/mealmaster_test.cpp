@@ -179,6 +179,27 @@ TEST(MealMaster, AppendsToTheExportFileAtItsEndOfFileMark) {
   EXPECT_EQ(machine.file("MM2LDOUT"), "earlier run\r\n" + one_run + one_run);
 }
 
+// Each of a run's two appends looks for the mark in the file's last 128
+// bytes as it then stands: once the first has cut the file at a late mark,
+// an earlier one comes within reach of the second. Only what stood behind
+// the first mark, which no reader of the file ever saw, is lost.
+TEST(MealMaster, SecondAppendOfARunTakesAnEarlierMarkThatCameWithinReach) {
+  FakeMachine machine;
+  machine.put_file("CHOW.CFG", "");
+  const std::string seen = "earlier run\r\n";
+  machine.put_file("MM2LDOUT", seen + "\x1a" + std::string(120, 'x') + "\x1a" + "old tail");
+  machine.put_file("IMPORT.MMF", intermediate({}));
+  machine.put_file("MEALMAST", intermediate({kExtract615, "", "old", kDashes77}));
+  EXPECT_EQ(machine.run("CHOW43", 255,
+                        [](Program& program) {
+                          convert_mealmaster_new(program);
+                          program.close_all_files();
+                          convert_mealmaster_old(program);
+                        }),
+            0);
+  EXPECT_EQ(machine.file("MM2LDOUT"), seen + crlf({kHeaderLine, "", "old", kEndLine}));
+}
+
 TEST(MealMaster, FileEndingBehindTheHeaderWritesNothing) {
   for (const std::vector<std::string>& lines :
        {std::vector<std::string>{kImportable}, std::vector<std::string>{kImportable, "x"}}) {
