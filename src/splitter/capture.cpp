@@ -96,14 +96,18 @@ void close_recipe(SplitterState& state, const RecipeFormat& format) {
   finish_recipe(state, format.file, format.group);
 }
 
+bool store_and_read_next(SplitterState& state) {
+  state.buffer.store(state.current_line);
+  if (!read_input_line(state)) return true;
+  // A recipe cut off by the end of the input is dropped.
+  state.buffer.clear();
+  return false;
+}
+
 Flow capture_common(SplitterState& state, const RecipeFormat& format) {
   for (;;) {
     open_position_or_fail(state, format);
-    state.buffer.store(state.current_line);
-    if (read_input_line(state)) {
-      state.buffer.clear();
-      return Flow::kEndOfInput;
-    }
+    if (!store_and_read_next(state)) return Flow::kEndOfInput;
     if (format.refuses_line != nullptr && format.refuses_line(state.current_line)) {
       show_error_screen(state.program, format.too_long, state.line_counter + kErrorScreenOffset);
     }

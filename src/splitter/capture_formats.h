@@ -62,6 +62,10 @@ bool is_mmmmm_footer(std::string_view line);
 /// format's error screen when the count passes the buffer's capacity.
 void open_position_or_fail(SplitterState& state, const RecipeFormat& format);
 
+/// Stores the current line at the open position and reads the next line.
+/// False when the input is exhausted; the recipe under way is then dropped.
+bool store_and_read_next(SplitterState& state);
+
 /// The closing of the common loop: the last captured line becomes a single
 /// blank, the end marker (and any empty lines) follow, the recipe is written
 /// and the board advanced.

@@ -106,11 +106,7 @@ Flow capture_mealmaster_importable(SplitterState& state, const RecipeFormat& for
   state.current_line.assign(kImportableHeader);
   for (;;) {
     open_position_or_fail(state, format);
-    state.buffer.store(state.current_line);
-    if (read_input_line(state)) {
-      state.buffer.clear();
-      return Flow::kEndOfInput;
-    }
+    if (!store_and_read_next(state)) return Flow::kEndOfInput;
     const int count = state.buffer.count();
     if (count >= 2 && count <= 4) rewrite_head_line(state.current_line, count);
     if (format.ends_recipe(state.current_line)) break;
@@ -125,11 +121,7 @@ Flow capture_mealmaster_extract(SplitterState& state, const RecipeFormat& format
   const MealMasterLayout& layout = mealmaster_layout(state.mealmaster_layout);
   for (;;) {
     open_position_or_fail(state, format);
-    state.buffer.store(state.current_line);
-    if (read_input_line(state)) {
-      state.buffer.clear();
-      return Flow::kEndOfInput;
-    }
+    if (!store_and_read_next(state)) return Flow::kEndOfInput;
     rewrite_divider(state.current_line);
     if (format.ends_recipe(state.current_line)) break;
     switch (check_first_columns(state.current_line)) {
