@@ -47,14 +47,10 @@ class ScriptedKeyboard : public Keyboard {
   /// Keys the program took, ended-source keys included.
   int keys_read() const { return keys_read_; }
   std::size_t keys_left() const { return keys_.size(); }
-  /// When set, discard_waiting_keys leaves the script alone, so a test can
-  /// script the answer to a wait that follows a discard.
-  void keep_keys_on_discard(bool keep) { keep_on_discard_ = keep; }
 
  private:
   std::deque<std::string> keys_;
   int keys_read_ = 0;
-  bool keep_on_discard_ = false;
 };
 
 }  // namespace chow

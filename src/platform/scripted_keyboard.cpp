@@ -18,7 +18,7 @@ std::string ScriptedKeyboard::read_key() {
 }
 
 void ScriptedKeyboard::discard_waiting_keys() {
-  if (!keep_on_discard_) keys_.clear();
+  keys_.clear();
 }
 
 }  // namespace chow
