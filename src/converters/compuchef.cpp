@@ -11,7 +11,7 @@ namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kCompuChef{"COMPCHEF", "CC2LDOUT", false, 5,
+constexpr ConverterSetup kCompuChef{"COMPCHEF", kCompuChefExportFile, false, 5,
                                     "CompuChef recipes converted"};
 
 constexpr std::string_view kStarLine = "    ***********";

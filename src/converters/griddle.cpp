@@ -11,7 +11,7 @@ namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kGriddle{"GRIDDLE", "GR2LDOUT", false, 15, "Griddle recipes converted"};
+constexpr ConverterSetup kGriddle{"GRIDDLE", kGriddleExportFile, false, 15, "Griddle recipes converted"};
 
 constexpr std::string_view kRuleLine = "%%%%%%%%%%%%%%%";
 constexpr std::string_view kTitleLine = "%%%%% ";

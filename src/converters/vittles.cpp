@@ -11,7 +11,7 @@ namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kVittles{"VITTLES", "VT2LDOUT", false, 17, "Vittles recipes converted",
+constexpr ConverterSetup kVittles{"VITTLES", kVittlesExportFile, false, 17, "Vittles recipes converted",
                                   OpeningOrder::kOptionsLabelFiles};
 
 constexpr std::string_view kMarkerLine = "=====< RECIPE EXT";

@@ -3,15 +3,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/dos_errors.h"
 
 namespace chow {
 
-DosReader::DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files,
+DosReader::DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files, LineEnds line_ends,
                      std::size_t buffer_size)
-    : DosFile(std::move(file), std::move(open_files)), buffer_(buffer_size) {}
+    : DosFile(std::move(file), std::move(open_files)),
+      buffer_(buffer_size),
+      // Under kAny there is nothing to decide: every line end counts.
+      line_end_decided_(line_ends == LineEnds::kAny),
+      any_line_end_(line_ends == LineEnds::kAny) {}
 
 bool DosReader::read_line(std::string& line) {
   line.clear();
@@ -19,18 +24,32 @@ bool DosReader::read_line(std::string& line) {
   for (;;) {
     const char* start = buffer_.data() + begin_;
     std::size_t available = end_ - begin_;
-    const void* found = std::memchr(start, line_end_, available);
-    if (found) {
-      const char* stop = static_cast<const char*>(found);
+    const char* stop = any_line_end_ ? find_any_line_end()
+                                     : static_cast<const char*>(std::memchr(start, line_end_, available));
+    if (stop != nullptr) {
       line.append(start, stop);
       begin_ += static_cast<std::size_t>(stop - start) + 1;
-      if (line_end_ == '\r') take_line_feed();
+      if (*stop == '\r') take_line_feed();
       return true;
     }
     line.append(start, available);
     begin_ = end_;
     if (!fill()) return true;  // the last line, without a line end
   }
+}
+
+const char* DosReader::find_any_line_end() {
+  const std::size_t stop =
+      std::min(next_in_buffer('\r', next_carriage_return_), next_in_buffer('\n', next_line_feed_));
+  return stop == end_ ? nullptr : buffer_.data() + stop;
+}
+
+std::size_t DosReader::next_in_buffer(char byte, std::size_t& known) const {
+  if (known == kNotSearched || known < begin_) {
+    const void* found = std::memchr(buffer_.data() + begin_, byte, end_ - begin_);
+    known = found ? static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data()) : end_;
+  }
+  return known;
 }
 
 void DosReader::take_line_feed() {
@@ -58,6 +77,7 @@ bool DosReader::next_byte_ready() {
 
 bool DosReader::fill() {
   begin_ = end_ = 0;
+  next_carriage_return_ = next_line_feed_ = kNotSearched;
   if (data_ended_ || is_closed()) return false;
   std::size_t count = read_at_most(buffer_.data(), buffer_.size());
   if (count == 0) {

@@ -16,7 +16,7 @@ inline constexpr std::size_t kReadBufferSize = 64 * 1024;
 class DosReader final : public TextReader, public DosFile {
  public:
   /// `buffer_size` is open so that tests can put line ends on chunk borders.
-  DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files,
+  DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files, LineEnds line_ends = LineEnds::kDos,
             std::size_t buffer_size = kReadBufferSize);
 
   bool read_line(std::string& line) override;
@@ -35,6 +35,14 @@ class DosReader final : public TextReader, public DosFile {
   /// Reads the next chunk into the emptied buffer; false at the end of the
   /// data (end of file or an end-of-file mark).
   bool fill();
+  /// Where the line that starts at the next unread byte ends, under kAny: the
+  /// first carriage return or line feed, or nullptr when the buffer holds
+  /// neither.
+  const char* find_any_line_end();
+  /// The first `byte` at or after the next unread byte, or end_: found once
+  /// and kept in `known` until reading passes it, so that a buffer without
+  /// the byte is not searched again for every line.
+  std::size_t next_in_buffer(char byte, std::size_t& known) const;
   void decide_line_end();
   /// Looks past the buffer, without consuming, for the first carriage return
   /// or end-of-file mark.
@@ -49,6 +57,10 @@ class DosReader final : public TextReader, public DosFile {
   bool line_end_decided_ = false;
   char line_end_ = '\r';
   bool line_feed_pending_ = false;
+  bool any_line_end_ = false;
+  static constexpr std::size_t kNotSearched = static_cast<std::size_t>(-1);
+  std::size_t next_carriage_return_ = kNotSearched;
+  std::size_t next_line_feed_ = kNotSearched;
 };
 
 }  // namespace chow

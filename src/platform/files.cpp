@@ -49,8 +49,9 @@ class DirectoryFileSystem final : public FileSystem {
     if (directory_fd_ >= 0) ::close(directory_fd_);
   }
 
-  std::unique_ptr<TextReader> open_for_reading(std::string_view name) override {
-    return std::make_unique<DosReader>(open_file(name, O_RDONLY, "open"), open_files_);
+  using FileSystem::open_for_reading;
+  std::unique_ptr<TextReader> open_for_reading(std::string_view name, LineEnds line_ends) override {
+    return std::make_unique<DosReader>(open_file(name, O_RDONLY, "open"), open_files_, line_ends);
   }
 
   std::unique_ptr<TextWriter> create(std::string_view name) override {

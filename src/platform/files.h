@@ -28,10 +28,19 @@ class FileError : public std::runtime_error {
   std::string place_;
 };
 
-/// Sequential reading of a DOS text file. A carriage return ends a line and a
-/// line feed right behind it is skipped; Ctrl-Z (26) ends the file. A file
-/// that holds no carriage return at all but line feeds is read with the line
-/// feed as the line end, as today's text files are written.
+/// Which bytes end a line of a file being read.
+enum class LineEnds {
+  /// A carriage return ends a line and a line feed right behind it is
+  /// skipped; a file that holds no carriage return at all is read with the
+  /// line feed as the line end, as today's text files are written.
+  kDos,
+  /// CR LF, a lone CR and a lone LF each end a line, so that a file joined
+  /// from sources of different systems loses none of its lines.
+  kAny,
+};
+
+/// Sequential reading of a DOS text file, its lines ended as LineEnds says;
+/// Ctrl-Z (26) ends the file.
 class TextReader {
  public:
   virtual ~TextReader() = default;
@@ -71,7 +80,10 @@ class FileSystem {
   virtual ~FileSystem() = default;
   /// Opens an existing file for reading. Throws FileError ("File not found",
   /// "Bad file name", "Path/File access error" for a directory, ...).
-  virtual std::unique_ptr<TextReader> open_for_reading(std::string_view name) = 0;
+  virtual std::unique_ptr<TextReader> open_for_reading(std::string_view name, LineEnds line_ends) = 0;
+  std::unique_ptr<TextReader> open_for_reading(std::string_view name) {
+    return open_for_reading(name, LineEnds::kDos);
+  }
   /// Creates the file anew (emptying an existing one).
   virtual std::unique_ptr<TextWriter> create(std::string_view name) = 0;
   /// Opens for appending: writing starts at the first Ctrl-Z (26) within the

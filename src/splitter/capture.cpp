@@ -71,6 +71,7 @@ bool is_abandoned(const RecipeFormat& format, const SplitterState& state) {
 
 Flow capture_recipe(SplitterState& state, RecipeKind kind) {
   const RecipeFormat& format = format_of(kind);
+  state.recipe_first_line = state.line_counter;
   return format.capture(state, format);
 }
 
@@ -96,18 +97,24 @@ void close_recipe(SplitterState& state, const RecipeFormat& format) {
   finish_recipe(state, format.file, format.group);
 }
 
-bool store_and_read_next(SplitterState& state) {
+bool store_and_read_next(SplitterState& state, const RecipeFormat& format) {
   state.buffer.store(state.current_line);
   if (!read_input_line(state)) return true;
-  // A recipe cut off by the end of the input is dropped.
-  state.buffer.clear();
-  return false;
+  // A row of percent signs at the very end of a mail is a signature box,
+  // not a Griddle recipe, just as its second-line test would decide.
+  if (format.second_line_test != nullptr && state.buffer.count() == 1) {
+    state.buffer.clear();
+    return false;
+  }
+  // A recipe whose end line never came is not dropped without a word: the
+  // screen names its first line, and its end line is what is missing.
+  show_error_screen(state.program, format.too_long, state.recipe_first_line + kErrorScreenOffset);
 }
 
 Flow capture_common(SplitterState& state, const RecipeFormat& format) {
   for (;;) {
     open_position_or_fail(state, format);
-    if (!store_and_read_next(state)) return Flow::kEndOfInput;
+    if (!store_and_read_next(state, format)) return Flow::kEndOfInput;
     if (format.refuses_line != nullptr && format.refuses_line(state.current_line)) {
       show_error_screen(state.program, format.too_long, state.line_counter + kErrorScreenOffset);
     }

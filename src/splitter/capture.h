@@ -22,9 +22,11 @@ enum class RecipeKind {
 
 /// Captures the recipe whose first line is the current line. Returns kGoOn
 /// once the recipe has been written and the board advanced (or a Griddle
-/// capture abandoned), kEndOfInput when a read found the input exhausted (the
-/// recipe under way is dropped). A recipe too long or malformed ends the
-/// program through its error screen.
+/// capture abandoned), kExamineAgain when the line that ended the recipe is
+/// to be examined again as the current line, kEndOfInput when a Griddle
+/// capture holding only its first line met the end of the input. A recipe
+/// too long, malformed or cut off by the end of the input ends the program
+/// through its error screen.
 Flow capture_recipe(SplitterState& state, RecipeKind kind);
 
 inline constexpr std::string_view kImportableHeader =

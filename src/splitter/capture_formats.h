@@ -63,8 +63,11 @@ bool is_mmmmm_footer(std::string_view line);
 void open_position_or_fail(SplitterState& state, const RecipeFormat& format);
 
 /// Stores the current line at the open position and reads the next line.
-/// False when the input is exhausted; the recipe under way is then dropped.
-bool store_and_read_next(SplitterState& state);
+/// When the input is exhausted the recipe under way is cut off: it shows
+/// the format's error screen naming the recipe's first line, except a
+/// recipe that holds only a first line its second-line test would judge,
+/// which is dropped: then false.
+bool store_and_read_next(SplitterState& state, const RecipeFormat& format);
 
 /// The closing of the common loop: the last captured line becomes a single
 /// blank, the end marker (and any empty lines) follow, the recipe is written

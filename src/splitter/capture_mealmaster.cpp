@@ -102,26 +102,50 @@ bool is_importable_end(std::string_view line) {
   return is_importable_header(line) || !(is_labelled_divider(line) || is_tilde_divider(line));
 }
 
+namespace {
+
+bool is_head_position(int count) { return count >= 2 && count <= 4; }
+
+// Reads the recipe's next line and tells whether it ends the recipe. The
+// end test sees a head line first as it was read, so that a short recipe's
+// footer there is not rewritten into a servings line and missed, and then
+// as rewritten. `end_line_as_read` receives the line that ended the recipe.
+bool read_and_test_for_end(SplitterState& state, const RecipeFormat& format, std::string& end_line_as_read) {
+  // Without a second-line test, a cut-off recipe never comes back from here.
+  store_and_read_next(state, format);
+  if (format.ends_recipe(state.current_line)) {
+    end_line_as_read = state.current_line;
+    return true;
+  }
+  const int count = state.buffer.count();
+  if (!is_head_position(count)) return false;
+  end_line_as_read = state.current_line;
+  rewrite_head_line(state.current_line, count);
+  return format.ends_recipe(state.current_line);
+}
+
+}  // namespace
+
 Flow capture_mealmaster_importable(SplitterState& state, const RecipeFormat& format) {
   state.current_line.assign(kImportableHeader);
-  for (;;) {
+  std::string end_line_as_read;
+  do {
     open_position_or_fail(state, format);
-    if (!store_and_read_next(state)) return Flow::kEndOfInput;
-    const int count = state.buffer.count();
-    if (count >= 2 && count <= 4) rewrite_head_line(state.current_line, count);
-    if (format.ends_recipe(state.current_line)) break;
-  }
+  } while (!read_and_test_for_end(state, format, end_line_as_read));
   state.current_line.assign(kImportableClosingHyphens, '-');
   state.buffer.add(state.current_line);
   finish_recipe(state, format.file, format.group);
-  return Flow::kGoOn;
+  // Where the footer is missing, the next recipe's header ended this one;
+  // examined again, it starts its own recipe instead of being used up.
+  state.current_line = std::move(end_line_as_read);
+  return Flow::kExamineAgain;
 }
 
 Flow capture_mealmaster_extract(SplitterState& state, const RecipeFormat& format) {
   const MealMasterLayout& layout = mealmaster_layout(state.mealmaster_layout);
   for (;;) {
     open_position_or_fail(state, format);
-    if (!store_and_read_next(state)) return Flow::kEndOfInput;
+    store_and_read_next(state, format);  // no second-line test: true or no return
     rewrite_divider(state.current_line);
     if (format.ends_recipe(state.current_line)) break;
     switch (check_first_columns(state.current_line)) {

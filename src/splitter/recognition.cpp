@@ -140,12 +140,15 @@ bool read_input_line(SplitterState& state) {
   if (!state.input->read_line(state.current_line)) return true;
   ++state.line_counter;
   state.board.show_line_counter(state.line_counter);
-  return state.input->at_end();
+  return false;
 }
 
 void run_recognition_loop(SplitterState& state) {
-  while (!read_input_line(state)) {
-    if (recognise_line(state) == Flow::kEndOfInput) return;
+  Flow flow = Flow::kGoOn;
+  for (;;) {
+    if (flow != Flow::kExamineAgain && read_input_line(state)) return;
+    flow = recognise_line(state);
+    if (flow == Flow::kEndOfInput) return;
   }
 }
 

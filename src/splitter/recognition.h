@@ -46,9 +46,8 @@ bool is_mmmmm_header(std::string_view line);
 int choose_mealmaster_layout(std::string_view header, int anchor_column);
 
 /// Reads the next line into the current line, counts it and shows the count.
-/// Returns true when the input is exhausted: the caller goes to the end of
-/// input and nobody examines the line just read. An input without any line
-/// is exhausted without counting.
+/// Returns true when the input is exhausted: no line was left to read, and
+/// nothing was counted. Every line read, the last one included, is examined.
 bool read_input_line(SplitterState& state);
 
 /// Reads and examines lines, running the captures they start, until the

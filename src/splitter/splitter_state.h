@@ -18,8 +18,10 @@
 namespace chow {
 
 /// Where the first phase goes after a capture: on with the recognition loop,
-/// or to the end of input because a read found the input exhausted.
-enum class Flow { kGoOn, kEndOfInput };
+/// back to the recognition tests with the current line (the line that ended
+/// the recipe may start the next one), or to the end of input because a read
+/// found the input exhausted.
+enum class Flow { kGoOn, kExamineAgain, kEndOfInput };
 
 /// Every error screen but the column one reports the line counter less this,
 /// so a caller that means the current line adds it first.
@@ -72,6 +74,9 @@ struct SplitterState {
 
   std::string current_line;
   long long line_counter = 0;
+  /// The input line number of the recipe under way's first line: what its
+  /// error screen names when the input ends inside it.
+  long long recipe_first_line = 0;
   /// Column (12 to 18) where the Meal-Master extract header was found.
   int anchor_column = 0;
   /// 1, 2 or 3: the Meal-Master extract layout chosen from the header.

@@ -1,5 +1,8 @@
 #include "splitter/startup.h"
 
+#include <span>
+
+#include "converters/converters.h"
 #include "converters/text.h"
 #include "splitter/listing.h"
 
@@ -17,20 +20,25 @@ void prepare_screen(Console& console) {
 }
 
 void open_input(SplitterState& state, const std::string& name) {
-  state.input = state.program.files().open_for_reading(name);
+  state.input = state.program.files().open_for_reading(name, LineEnds::kAny);
 }
 
-// The input must not be emptied by creating an intermediate file over it,
-// so this check comes before the first file is created.
-void refuse_input_as_intermediate_file(FileSystem& files) {
-  for (std::string_view name : kIntermediateFileNames) {
-    if (files.is_open(name)) throw FileError("File already open", "create " + std::string(name));
+// The input must not be emptied by creating a file of the run over it: an
+// intermediate file now, or an export file the conversions create anew, as
+// when a previous run's output is fed back. So this check comes before the
+// first file is created.
+void refuse_input_as_file_of_the_run(FileSystem& files) {
+  using Names = std::span<const std::string_view>;
+  for (Names names : {Names(kIntermediateFileNames), Names(kExportFilesCreatedAnew)}) {
+    for (std::string_view name : names) {
+      if (files.is_open(name)) throw FileError("File already open", "create " + std::string(name));
+    }
   }
 }
 
 void create_intermediate_files(SplitterState& state) {
   FileSystem& files = state.program.files();
-  refuse_input_as_intermediate_file(files);
+  refuse_input_as_file_of_the_run(files);
   for (std::size_t i = 0; i < kIntermediateFileNames.size(); ++i) {
     state.files[i] = files.create(kIntermediateFileNames[i]);
   }

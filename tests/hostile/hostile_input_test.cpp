@@ -99,19 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
     Hostile, NoRecipeInput,
     ::testing::Values(
         NoRecipeCase{"Empty", "", 0},
-        // The last line is counted but never examined, so its header starts nothing.
-        NoRecipeCase{"OneLine", "MRS: MASTER RECIPE SYSTEM\r\n", 1},
-        // 64 carriage returns end 64 lines; the bytes behind the last are a 65th.
-        NoRecipeCase{"Binary", all_bytes_but_end_of_file_mark(64), 65},
-        // One line, read whole, never examined.
-        NoRecipeCase{"FiftyMegabyteLineWithoutLineEnd", "MRS: MASTER " + std::string(50'000'000, 'x'), 1},
+        NoRecipeCase{"OneLine", "chatter\r\n", 1},
+        // 64 carriage returns and 64 line feeds, none behind the other, end
+        // 128 lines; the bytes behind the last are a 129th.
+        NoRecipeCase{"Binary", all_bytes_but_end_of_file_mark(64), 129},
+        // One line, read whole.
+        NoRecipeCase{"FiftyMegabyteLineWithoutLineEnd", std::string(50'000'000, 'x'), 1},
         // A Ctrl-Z ends the input where it stands: the recipe behind it is never read.
         NoRecipeCase{"EndOfFileMarkInTheMiddle",
                      "chatter\r\n\x1a" + crlf({"---Start", "Cake", "", "---End", ""}), 1},
         NoRecipeCase{"OnlyCarriageReturns", std::string(1000, '\r'), 1000},
-        // A line feed right behind a carriage return belongs to it; one more
-        // begins the next line.
-        NoRecipeCase{"LineFeedsBehindCarriageReturns", std::string(10, '\r') + "\n\n\n", 11}),
+        // A line feed right behind a carriage return belongs to it; every
+        // other one ends a line of its own.
+        NoRecipeCase{"LineFeedsBehindCarriageReturns", std::string(10, '\r') + "\n\n\n", 12}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HostileInput, NulBytesInsideRecipeLinesAreKeptByteForByte) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct ReaderCase {
   std::vector<std::string> lines;
 };
 
-const ReaderCase kReaderCases[] = {
+const ReaderCase kDosCases[] = {
     {"A\rB\r", {"A", "B"}},
     {"A\r\nB\r\n", {"A", "B"}},
     {"X\r\n\r\r\n", {"X", "", ""}},  // the closing line of a file written by the splitter
@@ -43,9 +44,33 @@ const ReaderCase kReaderCases[] = {
     {"", {}},
 };
 
+// Files joined from several systems: every kind of line end counts, and only
+// the line feed right behind a carriage return belongs to it.
+const ReaderCase kAnyLineEndCases[] = {
+    {"A\rB\nC\r\nD", {"A", "B", "C", "D"}},
+    {"A\r\nB\nC\r\n", {"A", "B", "C"}},
+    {"A\r\n\nB\r\n", {"A", "", "B"}},
+    {"A\n\rB", {"A", "", "B"}},
+    {"X\r\n\r\r\n", {"X", "", ""}},
+    {"A\r\r\n", {"A", ""}},
+    {"\r", {""}},
+    {"\n", {""}},
+    {"\r\n", {""}},
+    {"\n\r\n\r", {"", "", ""}},
+    {"AAAA\nBBBB\nCC\r\n", {"AAAA", "BBBB", "CC"}},
+    {"A\nB\x1a\r\nC\r\n", {"A", "B"}},
+    {"A\r\n\x1a", {"A"}},
+    {"", {}},
+};
+
+struct CasesOfLineEnds {
+  LineEnds line_ends;
+  std::span<const ReaderCase> cases;
+};
+
 class ReaderTable : public ::testing::TestWithParam<std::size_t> {
  protected:
-  std::unique_ptr<DosReader> open_reader(const std::string& bytes) {
+  std::unique_ptr<DosReader> open_reader(const std::string& bytes, LineEnds line_ends) {
     write_bytes(dir_ / "IN", bytes);
     OpenedFile file;
     file.name = "IN";
@@ -53,38 +78,44 @@ class ReaderTable : public ::testing::TestWithParam<std::size_t> {
     struct stat status;
     EXPECT_EQ(::fstat(file.descriptor, &status), 0);
     file.identity = {status.st_dev, status.st_ino};
-    return std::make_unique<DosReader>(std::move(file), open_files_, GetParam());
+    return std::make_unique<DosReader>(std::move(file), open_files_, line_ends, GetParam());
   }
 
   TempDir dir_;
   std::shared_ptr<OpenFiles> open_files_ = std::make_shared<OpenFiles>();
 };
 
+const CasesOfLineEnds kTables[] = {{LineEnds::kDos, kDosCases}, {LineEnds::kAny, kAnyLineEndCases}};
+
 TEST_P(ReaderTable, ReadsEveryLineAndKnowsWhenNothingIsLeft) {
-  for (const ReaderCase& c : kReaderCases) {
-    SCOPED_TRACE(::testing::PrintToString(c.bytes));
-    auto reader = open_reader(c.bytes);
-    EXPECT_EQ(reader->at_end(), c.lines.empty());
-    std::string line = "stale";
-    for (std::size_t i = 0; i < c.lines.size(); ++i) {
-      ASSERT_TRUE(reader->read_line(line));
-      EXPECT_EQ(line, c.lines[i]);
-      EXPECT_EQ(reader->at_end(), i + 1 == c.lines.size()) << "after line " << i + 1;
+  for (const CasesOfLineEnds& table : kTables) {
+    for (const ReaderCase& c : table.cases) {
+      SCOPED_TRACE(::testing::PrintToString(c.bytes));
+      auto reader = open_reader(c.bytes, table.line_ends);
+      EXPECT_EQ(reader->at_end(), c.lines.empty());
+      std::string line = "stale";
+      for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        ASSERT_TRUE(reader->read_line(line));
+        EXPECT_EQ(line, c.lines[i]);
+        EXPECT_EQ(reader->at_end(), i + 1 == c.lines.size()) << "after line " << i + 1;
+      }
+      EXPECT_FALSE(reader->read_line(line));
+      EXPECT_EQ(line, "");
+      EXPECT_TRUE(reader->at_end());
     }
-    EXPECT_FALSE(reader->read_line(line));
-    EXPECT_EQ(line, "");
-    EXPECT_TRUE(reader->at_end());
   }
 }
 
 TEST_P(ReaderTable, ReadsTheSameLinesWithoutAskingForTheEnd) {
-  for (const ReaderCase& c : kReaderCases) {
-    SCOPED_TRACE(::testing::PrintToString(c.bytes));
-    auto reader = open_reader(c.bytes);
-    std::vector<std::string> lines;
-    std::string line;
-    while (reader->read_line(line)) lines.push_back(line);
-    EXPECT_EQ(lines, c.lines);
+  for (const CasesOfLineEnds& table : kTables) {
+    for (const ReaderCase& c : table.cases) {
+      SCOPED_TRACE(::testing::PrintToString(c.bytes));
+      auto reader = open_reader(c.bytes, table.line_ends);
+      std::vector<std::string> lines;
+      std::string line;
+      while (reader->read_line(line)) lines.push_back(line);
+      EXPECT_EQ(lines, c.lines);
+    }
   }
 }
 

@@ -80,12 +80,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"---Start", "a", "", "---End", "chatter", "---Start", "b", "", "---End x", "tail"},
                     "OTHER",
                     {"---Start", "a", " ", "---End", "---Start", "b", " ", "---End x"}},
-        CaptureCase{"the input ends inside a recipe", {"---Start", "a", "b"}, "OTHER", {}},
-        CaptureCase{"the end marker on the last line is never read",
+        CaptureCase{"the end marker on the last line ends the recipe",
                     {"---Start", "a", "", "---End"},
                     "OTHER",
-                    {}},
-        CaptureCase{"a header on the last line starts nothing", {"x", "---Start"}, "OTHER", {}}));
+                    {"---Start", "a", " ", "---End"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Larderly, CaptureTest,

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EndOfInputTest,
     ::testing::Values(
         EndCase{"empty input", "", "", kBoardIndent + "  E.O.F. at Line  0"},
-        EndCase{"one line, a header without line end", "MRS: MASTER RECIPE", kBoardIndent + "Input File Line # 1",
+        EndCase{"one line without line end", "chatter", kBoardIndent + "Input File Line # 1",
                 kBoardIndent + "  E.O.F. at Line  1"},
         EndCase{"twelve lines of chatter", crlf(std::vector<std::string>(12, "chatter")),
                 kBoardIndent + "Input File Line # 12", kBoardIndent + "  E.O.F. at Line  12"},
@@ -181,13 +181,6 @@ INSTANTIATE_TEST_SUITE_P(
                 kBoardIndent + "Input File Line # 40000", kBoardIndent + "  E.O.F. at Line  40000"},
         EndCase{"a Ctrl-Z ends the input", crlf({"a", "b"}) + "\x1A" + crlf({"---Start", "x", "---End", "t"}),
                 kBoardIndent + "Input File Line # 2", kBoardIndent + "  E.O.F. at Line  2"}));
-
-TEST(Chow43Test, RecipeCutOffByTheEndOfInputIsNotCounted) {
-  Chow43Rig rig;
-  ASSERT_EQ(rig.run(crlf({"---Start", "a", "", "---End", "---Start", "b", "", "c"})), 0);
-  EXPECT_EQ(rig.file("OTHER"), intermediate({"---Start", "a", " ", "---End"}));
-  EXPECT_EQ(testing::screen_rows(rig.board())[2], " 1   Other   " + kGlyph);
-}
 
 }  // namespace
 }  // namespace chow

@@ -17,6 +17,7 @@ using testing::intermediate;
 using testing::k79;
 using testing::kImportable;
 using testing::kBegin;
+using testing::kV615;
 
 const std::string kEnd = "-End Recipe Export-";
 const std::string kDashHeader = "---------- Recipe via Meal-Master (tm) v8.05";
@@ -79,19 +80,51 @@ INSTANTIATE_TEST_SUITE_P(
                      "      1 qt ginger ale", "", kTilde, "   ~-- Chill well before serving.", "", k79},
                     {kBegin, "", "Title: Punch", "Keywords: drinks", "Servings: 4", "", "      1 qt ginger ale", "",
                      kTilde, "   ~-- Chill well before serving.", "", kEnd}},
-        // The header that ends the recipe is its end line, so the recipe it
-        // heads is never recognised; the loop goes on after it.
-        FramingCase{"a missing footer: the next header ends the recipe",
+        // The header that ends a recipe without footer is examined again and
+        // starts its own recipe, so both are written whole.
+        FramingCase{"a missing footer: the next header ends the recipe and starts its own",
                     {kDashHeader, " ", "      Title: Stew", " Categories: Beef", "   Servings: 4", "      1 lb beef",
-                     kGravy, "      1 c  stock", kMmmmmHeader, " ", "      Title: Lost", " Categories: Misc",
+                     kGravy, "      1 c  stock", kMmmmmHeader, " ", "      Title: Bread", " Categories: Misc",
                      "   Servings: 1", "MMMMM", kDashHeader, " ", "      Title: Rice", " Categories: Grains",
-                     "   Servings: 2", "      1 c  rice", "-----", "tail"},
+                     "   Servings: 2", "      1 c  rice", kDashHeader, " ", "      Title: Tea", " Categories: Drinks",
+                     "   Servings: 1", "-----", "tail"},
                     {kImportable, " ", "     Title: Stew", "Categories: Beef", "Servings: 4", "      1 lb beef",
-                     kGravy, "      1 c  stock", k79, kImportable, " ", "     Title: Rice", "Categories: Grains",
-                     "Servings: 2", "      1 c  rice", k79},
+                     kGravy, "      1 c  stock", k79, kImportable, " ", "     Title: Bread", "Categories: Misc",
+                     "Servings: 1", k79, kImportable, " ", "     Title: Rice", "Categories: Grains", "Servings: 2",
+                     "      1 c  rice", k79, kImportable, " ", "     Title: Tea", "Categories: Drinks",
+                     "Servings: 1", k79},
                     {kBegin, " ", "Title: Stew", "Keywords: beef", "Servings: 4", "      1 lb beef", kGravy,
-                     "      1 c  stock", kEnd, kBegin, " ", "Title: Rice", "Keywords: grains", "Servings: 2",
-                     "      1 c  rice", kEnd}}));
+                     "      1 c  stock", kEnd, kBegin, " ", "Title: Bread", "Keywords: misc", "Servings: 1", kEnd,
+                     kBegin, " ", "Title: Rice", "Keywords: grains", "Servings: 2", "      1 c  rice", kEnd, kBegin,
+                     " ", "Title: Tea", "Keywords: drinks", "Servings: 1", kEnd}},
+        FramingCase{"a missing footer before an extract header",
+                    {kDashHeader, " ", "      Title: Stew", " Categories: Beef", "   Servings: 4", "      1 lb beef",
+                     kV615, "", "     Title: Old Soup", "Categories: Soups", "  Servings: 2", "", "  1 qt water",
+                     "", std::string(40, '-'), "tail"},
+                    {kImportable, " ", "     Title: Stew", "Categories: Beef", "Servings: 4", "      1 lb beef", k79},
+                    {kBegin, " ", "Title: Stew", "Keywords: beef", "Servings: 4", "      1 lb beef", kEnd, kBegin, "",
+                     "Title: Old Soup", "Keywords: soups", "  Servings: 2", "", "  1 qt water", "", kEnd}}));
+
+// A short recipe without the empty line after its header has its footer
+// where the head lines are rewritten; read as it stands, it still ends the
+// recipe instead of becoming a servings line.
+INSTANTIATE_TEST_SUITE_P(
+    EndLinesAtTheHead, FramingTest,
+    ::testing::Values(
+        FramingCase{"an MMMMM footer as the fifth line",
+                    {kMmmmmHeader, " ", "      Title: Toast", " Categories: Breads", "MMMMM", kMmmmmHeader, " ",
+                     "      Title: Jam", " Categories: Spreads", "   Servings: 2", "MMMMM", "tail"},
+                    {kImportable, " ", "     Title: Toast", "Categories: Breads", k79, kImportable, " ",
+                     "     Title: Jam", "Categories: Spreads", "Servings: 2", k79},
+                    {kBegin, " ", "Title: Toast", "Keywords: breads", kEnd, kBegin, " ", "Title: Jam",
+                     "Keywords: spreads", "Servings: 2", kEnd}},
+        FramingCase{"a dash footer as the third line, the next header at the fourth",
+                    {kDashHeader, "      Title: Water", "-----", kDashHeader, "      Title: Ice", "      1 c water",
+                     kDashHeader, "      Title: Tea", " Categories: Drinks", "-----", "tail"},
+                    {kImportable, "      Title: Water", k79, kImportable, "      Title: Ice", "     1 c water", k79,
+                     kImportable, "      Title: Tea", "     Categories: Drinks", k79},
+                    {kBegin, "      Title: Water", kEnd, kBegin, "      Title: Ice", "     1 c water", kEnd, kBegin,
+                     "      Title: Tea", "     Categories: Drinks", kEnd}}));
 
 INSTANTIATE_TEST_SUITE_P(
     MmmmmFraming, FramingTest,
