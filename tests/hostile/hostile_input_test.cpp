@@ -268,6 +268,25 @@ TEST(HostileInput, InputThatIsAnIntermediateFileIsNeitherEmptiedNorRead) {
   EXPECT_FALSE(rig.machine.has_file("COMPCHEF"));
 }
 
+// A previous run's output fed back would be created anew by the conversions;
+// MM2LDOUT is only appended to, so it stays a possible input.
+TEST(HostileInput, InputThatIsAnExportFileCreatedAnewIsRefusedBeforeAnythingIsCreated) {
+  for (const std::string name : {"CC2LDOUT", "MR2LDOUT", "OT2LDOUT", "GR2LDOUT", "VT2LDOUT"}) {
+    SCOPED_TRACE(name);
+    Chow43Rig rig;
+    const std::string kept = crlf({"-Begin Recipe Export- Larderly version 0.96 Beta A", "Title: Kept", "",
+                                   "-End Recipe Export-"});
+    rig.machine.put_file(name, kept);
+    int status = rig.run("", std::string(), "./" + name);
+    expect_fatal_report(rig, status, "File already open");
+    EXPECT_EQ(rig.file(name), kept);
+    EXPECT_FALSE(rig.machine.has_file("LARDERLY"));
+  }
+  Chow43Rig rig;
+  rig.machine.put_file("MM2LDOUT", crlf({"chatter"}));
+  EXPECT_EQ(rig.run("", std::string(), "MM2LDOUT"), 0);
+}
+
 TEST(HostileInput, IntermediateFileNameTakenByAFolder) {
   Chow43Rig rig;
   std::filesystem::create_directory(rig.machine.dir / "OTHER");

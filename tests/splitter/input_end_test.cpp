@@ -132,5 +132,29 @@ TEST(CutOffTest, AGriddleFirstLineAloneAtTheEndIsNoRecipe) {
   }
 }
 
+// A file joined from several sources: each recipe keeps its lines whatever
+// ends them, and both phases write what they write for a CR LF file.
+TEST(MixedLineEndsTest, EveryKindOfLineEndEndsALineOfTheInput) {
+  const std::string mixed = "From: a cook\r\n"
+                            "---Start\r\nApple Pie\r\n1 c flour\r\n\r\n---End\r\n"
+                            "chatter\n=====< RECIPE EXTRACTOR >=====\nApple Crumble\n2 apples\n\n--- tear\n"
+                            "MRS: MASTER RECIPE SYSTEM\rPear Pie\r\n1 pear\n\r--- \r"
+                            "tail";
+  Chow43Rig rig;
+  ASSERT_EQ(rig.run(mixed), 0);
+  EXPECT_EQ(rig.file("OTHER"), intermediate({"---Start", "Apple Pie", "1 c flour", " ", "---End"}));
+  EXPECT_EQ(rig.file("VITTLES"),
+            intermediate({"=====< RECIPE EXTRACTOR >=====", "Apple Crumble", "2 apples", " ", "--- tear"}));
+  EXPECT_EQ(rig.file("MRS-MAST"), intermediate({"MRS: MASTER RECIPE SYSTEM", "Pear Pie", "1 pear", " ", "--- "}));
+  EXPECT_EQ(testing::screen_rows(rig.board())[1].substr(24), "  E.O.F. at Line  18");
+
+  Chow43Rig all_crlf;
+  ASSERT_EQ(all_crlf.run(crlf({"From: a cook", "---Start", "Apple Pie", "1 c flour", "", "---End", "chatter",
+                               "=====< RECIPE EXTRACTOR >=====", "Apple Crumble", "2 apples", "", "--- tear",
+                               "MRS: MASTER RECIPE SYSTEM", "Pear Pie", "1 pear", "", "--- ", "tail"})),
+            0);
+  for (const std::string& name : kFilesOfARun) EXPECT_EQ(rig.file(name), all_crlf.file(name)) << name;
+}
+
 }  // namespace
 }  // namespace chow
