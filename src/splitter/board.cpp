@@ -1,5 +1,6 @@
 #include "splitter/board.h"
 
+#include <charconv>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,46 @@ std::size_t common_prefix(std::string_view left, std::string_view right) {
   return same;
 }
 
+// A board count owns columns 1 to 5; its label begins at column 6. Counts up
+// to 999 keep put_number's text, which leaves columns 4 and 5 as they were.
+// Larger ones take all five columns, so that nothing of an earlier text shows
+// through: the sign place, then four digits up to 9,999, past that the whole
+// thousands or millions with a unit letter, rounded down so that a count
+// never claims a recipe not found; left-aligned like put_number, padded with
+// blanks. The units go on past M so that every long long, however far from a
+// real archive, still has a true text that fits.
+constexpr std::size_t kCountWidth = 5;
+constexpr unsigned long long kLargestThreeDigits = 999;
+constexpr unsigned long long kLargestFourDigits = 9'999;
+
+struct CountUnit {
+  unsigned long long size;
+  char letter;
+};
+
+constexpr CountUnit kCountUnits[] = {
+    {1'000ULL, 'k'},
+    {1'000'000ULL, 'M'},
+    {1'000'000'000ULL, 'G'},
+    {1'000'000'000'000ULL, 'T'},
+    {1'000'000'000'000'000ULL, 'P'},
+    {1'000'000'000'000'000'000ULL, 'E'},  // the largest long long is 9E
+};
+
+void append_digits(NumberText& text, unsigned long long value) {
+  char* const end = text.bytes.data() + text.bytes.size();
+  text.length = static_cast<std::size_t>(std::to_chars(text.bytes.data() + text.length, end, value).ptr -
+                                         text.bytes.data());
+}
+
+// The smallest unit in which the magnitude has at most three digits.
+const CountUnit& unit_for(unsigned long long magnitude) {
+  for (const CountUnit& unit : kCountUnits) {
+    if (magnitude / unit.size <= kLargestThreeDigits) return unit;
+  }
+  return kCountUnits[std::size(kCountUnits) - 1];
+}
+
 const GroupLayout& layout_of(BoardGroup group) { return kGroups[static_cast<int>(group)]; }
 
 std::optional<GlyphBand> band_for(long long counter) {
@@ -75,6 +116,24 @@ std::optional<GlyphBand> band_for(long long counter) {
 }
 
 }  // namespace
+
+NumberText board_count_text(long long count) {
+  // Unsigned, so that the smallest long long has a magnitude too.
+  const unsigned long long magnitude =
+      count < 0 ? 0ULL - static_cast<unsigned long long>(count) : static_cast<unsigned long long>(count);
+  if (magnitude <= kLargestThreeDigits) return number_text(count);
+  NumberText text;
+  text.bytes[text.length++] = count < 0 ? '-' : ' ';
+  if (magnitude <= kLargestFourDigits) {
+    append_digits(text, magnitude);
+  } else {
+    const CountUnit& unit = unit_for(magnitude);
+    append_digits(text, magnitude / unit.size);
+    text.bytes[text.length++] = unit.letter;
+  }
+  while (text.length < kCountWidth) text.bytes[text.length++] = ' ';
+  return text;
+}
 
 ProgressBoard::ProgressBoard(Console& console) : console_(console) {
   counters_.fill(kCounterStart);
@@ -133,7 +192,7 @@ long long ProgressBoard::recipes_in(BoardGroup group) const {
 void ProgressBoard::show_counts() {
   for (int index = 0; index < kBoardGroupCount; ++index) {
     console_.move_cursor(kGroups[index].first_row, 1);
-    console_.put_number(recipes_in(static_cast<BoardGroup>(index)));
+    console_.put_text(board_count_text(recipes_in(static_cast<BoardGroup>(index))).view());
     console_.put_line();
   }
 }

@@ -14,6 +14,11 @@ namespace chow {
 enum class BoardGroup { kOther, kLarderly, kCompChef, kMealMast, kMrsMast, kGriddle, kVittles };
 inline constexpr int kBoardGroupCount = 7;
 
+/// The text of a board count, which must fit in columns 1 to 5, before the
+/// label: up to 999 put_number's text (" 57 "); beyond, the sign place and at
+/// most four characters padded with blanks to five: " 1234", " 12k ", " 3M  ".
+NumberText board_count_text(long long count);
+
 class ProgressBoard {
  public:
   explicit ProgressBoard(Console& console);
@@ -27,7 +32,8 @@ class ProgressBoard {
   void advance_board(BoardGroup group);
   /// Recipes written in the group so far.
   long long recipes_in(BoardGroup group) const;
-  /// Each group's count at column 1 of its first row, each followed by a line end.
+  /// Each group's count (board_count_text) at column 1 of its first row, each
+  /// followed by a line end.
   void show_counts();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "support/fake_machine.h"
@@ -165,30 +166,80 @@ TEST(ProgressBoard, LineCounterEndsAsIfDrawnInFull) {
   }
 }
 
+// Up to 999 a count is put_number's text; beyond, it fills columns 1 to 5
+// exactly, rounded down to whole thousands or millions from 10,000 on.
+TEST(BoardCountText, FitsBeforeTheLabel) {
+  struct Case {
+    long long count;
+    const char* text;
+  };
+  const Case kCases[] = {
+      {0, " 0 "},
+      {9, " 9 "},
+      {10, " 10 "},
+      {99, " 99 "},
+      {100, " 100 "},
+      {999, " 999 "},
+      {1'000, " 1000"},
+      {9'999, " 9999"},
+      {10'000, " 10k "},
+      {123'456, " 123k"},
+      {999'999, " 999k"},
+      {1'000'000, " 1M  "},
+      {12'345'678, " 12M "},
+      {999'999'999, " 999M"},
+      {1'000'000'000, " 1G  "},
+      {std::numeric_limits<long long>::max(), " 9E  "},
+      // Never a count, but the sign place still keeps the text in five columns.
+      {-999, "-999 "},
+      {-12'345, "-12k "},
+      {std::numeric_limits<long long>::min(), "-9E  "},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(board_count_text(c.count).view(), c.text) << c.count;
+  }
+}
+
 TEST(ProgressBoard, CountsOfEveryGroupBeforeItsLabel) {
+  struct Case {
+    BoardGroup group;
+    int first_row;
+    long long recipes;
+    std::string row_start;  // columns 1 to 13, or more where glyphs follow
+    int columns_written;
+  };
+  const Case kCases[] = {
+      {BoardGroup::kOther, 3, 3, " 3   Other   " + std::string(3, kHalfBlock) + " ", 3},
+      {BoardGroup::kLarderly, 6, 0, " 0   Larderly", 3},
+      {BoardGroup::kCompChef, 9, 12, " 12  CompChef", 4},
+      {BoardGroup::kMealMast, 12, 999, " 999 MealMast", 5},
+      {BoardGroup::kMrsMast, 15, 1'000, " 1000MRS-Mast", 5},
+      {BoardGroup::kGriddle, 18, 40'000, " 40k Griddle ", 5},
+      {BoardGroup::kVittles, 21, 1'234'567, " 1M  Vittles ", 5},
+  };
   FakeMachine machine;
   machine.console.set_colours(15, 1);
   machine.console.clear_screen();
   ProgressBoard board(machine.console);
   board.draw_board_labels();
-
-  for (int recipe = 0; recipe < 3; ++recipe) board.advance_board(BoardGroup::kOther);
-  for (int recipe = 0; recipe < 12; ++recipe) board.advance_board(BoardGroup::kCompChef);
-  for (int recipe = 0; recipe < 100; ++recipe) board.advance_board(BoardGroup::kMealMast);
-  for (int recipe = 0; recipe < 40000; ++recipe) board.advance_board(BoardGroup::kVittles);
-  board.advance_board(BoardGroup::kGriddle);
+  for (const Case& c : kCases) {
+    for (long long recipe = 0; recipe < c.recipes; ++recipe) board.advance_board(c.group);
+  }
+  machine.console.set_colours(12, 1);
   board.show_counts();
 
-  EXPECT_EQ(machine.row(3).substr(0, 16), " 3   Other   " + std::string(3, kHalfBlock));
-  EXPECT_EQ(machine.row(6).substr(0, 15), " 0   Larderly  ");
-  EXPECT_EQ(machine.row(9).substr(0, 13), " 12  CompChef");
-  // Three digits end just before the label.
-  EXPECT_EQ(machine.row(12).substr(0, 13), " 100 MealMast");
-  EXPECT_EQ(machine.row(15).substr(0, 14), " 0   MRS-Mast ");
-  EXPECT_EQ(machine.row(18).substr(0, 15), " 1   Griddle " + std::string(1, kHalfBlock) + " ");
-  // A count past 32767 is shown as it is, even where it covers the label.
-  EXPECT_EQ(machine.row(21).substr(0, 13), " 40000 ttles ");
-  EXPECT_EQ(board.recipes_in(BoardGroup::kVittles), 40000);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE("row " + std::to_string(c.first_row));
+    EXPECT_EQ(machine.row(c.first_row).substr(0, c.row_start.size()), c.row_start);
+    EXPECT_EQ(board.recipes_in(c.group), c.recipes);
+    // The count's own cells take the colours in force; from column 6 on the
+    // label stays as it was drawn.
+    for (int column = 1; column <= 6; ++column) {
+      EXPECT_EQ(attr_at(machine.screen, c.first_row, column),
+                column <= c.columns_written ? kLightRedOnBlue : kBrightWhiteOnBlue)
+          << "column " << column;
+    }
+  }
   EXPECT_EQ(machine.screen.cursor().row, 22);
   EXPECT_EQ(machine.screen.cursor().column, 1);
 }

@@ -182,5 +182,25 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"a Ctrl-Z ends the input", crlf({"a", "b"}) + "\x1A" + crlf({"---Start", "x", "---End", "t"}),
                 kBoardIndent + "Input File Line # 2", kBoardIndent + "  E.O.F. at Line  2"}));
 
+// Archives of many thousand recipes are common: their counts must leave
+// every label readable.
+TEST(Chow43Test, LargeCountsLeaveTheLabelsWhole) {
+  std::vector<std::string> lines;
+  for (int recipe = 0; recipe < 1'000; ++recipe) {
+    lines.insert(lines.end(), {"---Start", "Cake", "", "---End"});
+  }
+  for (int recipe = 0; recipe < 10'000; ++recipe) {
+    lines.insert(lines.end(), {"=====< RECIPE EXTRACTOR >=====", "Stew", "", "--- Vittles"});
+  }
+  lines.push_back("");
+  Chow43Rig rig;
+  ASSERT_EQ(rig.run(crlf(lines)), 0);
+
+  const std::vector<std::string> board = testing::screen_rows(rig.board());
+  EXPECT_EQ(board[2], " 1000Other   " + std::string(67, '\xEA'));
+  EXPECT_EQ(board[20], " 10k Vittles " + std::string(67, '\x9D'));
+  EXPECT_EQ(board[5], " 0   Larderly");
+}
+
 }  // namespace
 }  // namespace chow
