@@ -40,7 +40,7 @@ std::string mealmaster_title(std::string_view line, const CasingFlags& flags) {
 }
 
 // The two-word categories that may head the list, with how far the
-// protection from the comma rule reaches.
+// protection from the blank rule reaches.
 std::size_t keyword_scan_start(std::string_view list) {
   for (std::string_view pair : {"main dish", "side dish", "meat loaf"}) {
     if (begins_with(list, pair)) return 9;
@@ -49,9 +49,9 @@ std::size_t keyword_scan_start(std::string_view list) {
   return 1;
 }
 
-std::string mealmaster_keywords(std::string_view line, const CasingFlags& flags) {
-  std::string list = to_lower(trim_spaces(from_column(line, kValueColumn)));
-  if (list.empty()) list = "misc";
+// The older versions separate categories by blanks, so every blank past a
+// protected head ends an entry, even one of a run.
+std::string blank_separated_keywords(std::string list) {
   for (std::size_t index = keyword_scan_start(list) - 1; index < list.size(); ++index) {
     if (list[index] == ' ') list[index] = ',';
   }
@@ -60,7 +60,34 @@ std::string mealmaster_keywords(std::string_view line, const CasingFlags& flags)
     separated += c;
     if (c == ',') separated += ' ';
   }
-  return apply_keyword_style(separated, keyword_style(flags));
+  return separated;
+}
+
+// Later versions separate categories by commas, and a category may hold
+// blanks of its own; the blanks around a comma only set the list out.
+std::string comma_separated_keywords(std::string_view list) {
+  std::string joined;
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t comma = list.find(',', start);
+    if (comma == std::string_view::npos) comma = list.size();
+    std::string_view entry = trim_spaces(list.substr(start, comma - start));
+    if (!entry.empty()) {
+      if (!joined.empty()) joined += ", ";
+      joined += entry;
+    }
+    start = comma + 1;
+  }
+  return joined;
+}
+
+std::string mealmaster_keywords(std::string_view line, const CasingFlags& flags) {
+  std::string categories = to_lower(trim_spaces(from_column(line, kValueColumn)));
+  std::string list = categories.find(',') == std::string::npos
+                         ? blank_separated_keywords(categories)
+                         : comma_separated_keywords(categories);
+  if (list.empty()) list = "misc";
+  return apply_keyword_style(list, keyword_style(flags));
 }
 
 void convert_mealmaster(Program& program, const ConverterSetup& setup,

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "converter_fixture.h"
@@ -76,27 +78,14 @@ struct LineCase {
   const char* keywords;
 };
 
-TEST(MealMaster, KeywordListFromSpaceSeparatedCategories) {
+TEST(MealMaster, KeywordListEdgesAndLabel) {
   const LineCase cases[] = {
-      // Two-word categories are protected only at the head of the list.
-      {"Categories: Beef Main dish", {0, 0, 0}, "Keywords: beef, main, dish"},
-      {"Categories: ground beef Chili", {0, 0, 0}, "Keywords: ground beef, chili"},
-      {"Categories: Main dishes Beef", {0, 0, 0}, "Keywords: main dishes, beef"},
-      {"Categories: Side dish Meat loaf", {0, 0, 0}, "Keywords: side dish, meat, loaf"},
-      {"Categories: Meat loaf", {0, 0, 0}, "Keywords: meat loaf"},
-      // Every space is an entry's end, so runs of spaces give empty entries.
-      {"Categories: beef  pork", {0, 0, 0}, "Keywords: beef, , pork"},
-      {"Categories: Soups, Beef", {0, 0, 0}, "Keywords: soups, , beef"},
-      {"Categories: soups,beef", {0, 0, 0}, "Keywords: soups, beef"},
-      {"Categories: a b c d e f", {0, 0, 0}, "Keywords: a, b, c, d, e, f"},
       {"Categories:   Beef   ", {0, 1, 0}, "Keywords: Beef"},
-      // Nothing listed: the default keyword, cased as any list.
-      {"Categories: ", {1, 1, 0}, "Keywords: MISC"},
       {"Categories:    ", {1, 0, 1}, "Keywords: Misc"},
-      {"Categories: ", {1, 0, 0}, "Keywords: misc"},
       // A separator at the end has nothing behind it to raise.
       {"Categories: beef (", {0, 1, 0}, "Keywords: Beef, ("},
       {"Categories: stew-", {0, 1, 0}, "Keywords: Stew-"},
+      {"Categories: soups, stew-", {0, 1, 0}, "Keywords: Soups, Stew-"},
       // Only the exact label counts.
       {"Categories:Beef", {0, 0, 0}, "Categories:Beef"},
       {"CATEGORIES: Beef", {0, 0, 0}, "CATEGORIES: Beef"},
@@ -106,6 +95,152 @@ TEST(MealMaster, KeywordListFromSpaceSeparatedCategories) {
               record("Title: 42", c.keywords))
         << c.category_line;
   }
+}
+
+// The keyword list of one category text, in each of the three keyword
+// styles.
+struct CategoryCase {
+  const char* name;
+  const char* categories;
+  const char* upper;
+  const char* lower;
+  const char* capitalised;
+};
+
+void PrintTo(const CategoryCase& c, std::ostream* os) { *os << c.name; }
+
+// The options CHOWCFG offers, with the style each gives keywords.
+struct Option {
+  int number;
+  CasingFlags flags;
+  const char* CategoryCase::*keywords;
+};
+
+void PrintTo(const Option& option, std::ostream* os) { *os << "option " << option.number; }
+
+const Option kOptions[] = {
+    {1, {1, 1, 0}, &CategoryCase::upper},       {2, {1, 0, 0}, &CategoryCase::lower},
+    {3, {1, 0, 1}, &CategoryCase::capitalised}, {4, {0, 1, 0}, &CategoryCase::capitalised},
+    {5, {0, 0, 0}, &CategoryCase::lower},
+};
+
+// Older versions separate categories by blanks: every blank past a protected
+// two-word head ends an entry, so a run of blanks gives empty entries.
+const CategoryCase kBlankSeparated[] = {
+    {"ProtectedHeadThenOneWordEach", "Side dish Meat loaf", "SIDE DISH, MEAT, LOAF",
+     "side dish, meat, loaf", "Side Dish, Meat, Loaf"},
+    {"ProtectedHeadOnlyAtTheFront", "Beef Main dish", "BEEF, MAIN, DISH", "beef, main, dish",
+     "Beef, Main, Dish"},
+    {"GroundBeefHead", "ground beef Chili", "GROUND BEEF, CHILI", "ground beef, chili",
+     "Ground Beef, Chili"},
+    {"HeadComparedOverNineCharacters", "Main dishes Beef", "MAIN DISHES, BEEF",
+     "main dishes, beef", "Main Dishes, Beef"},
+    {"MeatLoafAlone", "Meat loaf", "MEAT LOAF", "meat loaf", "Meat Loaf"},
+    {"DoubleBlankGivesAnEmptyEntry", "beef  pork", "BEEF, , PORK", "beef, , pork",
+     "Beef, , Pork"},
+    {"SixOneLetterCategories", "a b c d e f", "A, B, C, D, E, F", "a, b, c, d, e, f",
+     "A, B, C, D, E, F"},
+    {"NothingListed", "", "MISC", "misc", "Misc"},
+};
+
+// Later versions separate categories by commas; a category keeps its own
+// blanks and empty entries are dropped.
+const CategoryCase kCommaSeparated[] = {
+    {"CommaAndBlank", "Appetizers, Spreads, New england", "APPETIZERS, SPREADS, NEW ENGLAND",
+     "appetizers, spreads, new england", "Appetizers, Spreads, New England"},
+    {"CommaWithoutBlank", "Soups,beef", "SOUPS, BEEF", "soups, beef", "Soups, Beef"},
+    {"BlanksAroundCommas", "  Soups ,beef  ,   Stews  ", "SOUPS, BEEF, STEWS",
+     "soups, beef, stews", "Soups, Beef, Stews"},
+    {"EntryWithAnAmpersand", "Cookies & Squares, Cakes", "COOKIES & SQUARES, CAKES",
+     "cookies & squares, cakes", "Cookies & Squares, Cakes"},
+    {"BlanksInsideAnEntryStay", "New  england, Beef", "NEW  ENGLAND, BEEF",
+     "new  england, beef", "New  England, Beef"},
+    {"EmptyEntriesDropped", "Soups,, , ,Beef", "SOUPS, BEEF", "soups, beef", "Soups, Beef"},
+    {"LeadingAndTrailingComma", ", Soups,", "SOUPS", "soups", "Soups"},
+    {"SingleComma", ",", "MISC", "misc", "Misc"},
+    {"OnlyCommasAndBlanks", " , ,  ", "MISC", "misc", "Misc"},
+    {"ProtectedHeadAsAnEntry", "Main dish, Beef", "MAIN DISH, BEEF", "main dish, beef",
+     "Main Dish, Beef"},
+    {"TwoWordEntryAfterTheHead", "Beef, Main dish, Low fat", "BEEF, MAIN DISH, LOW FAT",
+     "beef, main dish, low fat", "Beef, Main Dish, Low Fat"},
+};
+
+class MealMasterCategories
+    : public ::testing::TestWithParam<std::tuple<CategoryCase, Option>> {};
+
+TEST_P(MealMasterCategories, GiveTheKeywordList) {
+  const auto& [c, option] = GetParam();
+  EXPECT_EQ(convert_new(option.flags,
+                        recipe(kImportable, "     Title: 42",
+                               std::string("Categories: ") + c.categories)),
+            record("Title: 42", std::string("Keywords: ") + c.*option.keywords));
+}
+
+std::string category_case_name(
+    const ::testing::TestParamInfo<MealMasterCategories::ParamType>& info) {
+  const auto& [c, option] = info.param;
+  return std::string(c.name) + "_Option" + std::to_string(option.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(BlankSeparated, MealMasterCategories,
+                         ::testing::Combine(::testing::ValuesIn(kBlankSeparated),
+                                            ::testing::ValuesIn(kOptions)),
+                         category_case_name);
+
+INSTANTIATE_TEST_SUITE_P(CommaSeparated, MealMasterCategories,
+                         ::testing::Combine(::testing::ValuesIn(kCommaSeparated),
+                                            ::testing::ValuesIn(kOptions)),
+                         category_case_name);
+
+// A later version's recipe, with its comma list, beside an older version's
+// blank-separated one, under option 4.
+TEST(MealMaster, CommaAndBlankCategoryListsByteForByte) {
+  FakeMachine machine;
+  machine.put_file("CHOW.CFG", "0\r\n1\r\n0\r\n");
+  machine.put_file("IMPORT.MMF",
+                   "----- Recipe in Meal-Master v6.2 and above Importable Format from CHOW 4.3\r\n"
+                   " \r\n"
+                   "     Title: Clam dip\r\n"
+                   "Categories: Appetizers, Spreads,, New england \r\n"
+                   "  Servings: 6\r\n"
+                   " \r\n"
+                   "      8 oz cream cheese\r\n"
+                   "      1 cn minced clams\r\n"
+                   " \r\n"
+                   "  Blend and chill.\r\n"
+                   " \r\n"
+                   "-------------------------------------------------------------------------------\r\n"
+                   "----- Recipe in Meal-Master v6.2 and above Importable Format from CHOW 4.3\r\n"
+                   "\r\n"
+                   "     Title: Fish stew\r\n"
+                   "Categories: Main dish Seafood  Soups\r\n"
+                   "  Servings: 4\r\n"
+                   "\r\n"
+                   "      1 lb cod\r\n"
+                   "-------------------------------------------------------------------------------\r\n"
+                   "\r\r\n");
+  ASSERT_EQ(run_converter(machine, convert_mealmaster_new), 0);
+  EXPECT_EQ(machine.file("MM2LDOUT"),
+            "-Begin Recipe Export- Larderly version 0.96 Beta A\r\n"
+            " \r\n"
+            "Title: Clam Dip\r\n"
+            "Keywords: Appetizers, Spreads, New England\r\n"
+            "  Servings: 6\r\n"
+            " \r\n"
+            "      8 oz cream cheese\r\n"
+            "      1 cn minced clams\r\n"
+            " \r\n"
+            "  Blend and chill.\r\n"
+            " \r\n"
+            "-End Recipe Export-\r\n"
+            "-Begin Recipe Export- Larderly version 0.96 Beta A\r\n"
+            "\r\n"
+            "Title: Fish Stew\r\n"
+            "Keywords: Main Dish, Seafood, , Soups\r\n"
+            "  Servings: 4\r\n"
+            "\r\n"
+            "      1 lb cod\r\n"
+            "-End Recipe Export-\r\n");
 }
 
 TEST(MealMaster, TitleCutAtTheFirstPlus) {
