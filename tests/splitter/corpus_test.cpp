@@ -9,6 +9,7 @@
 
 #include "chow43_rig.h"
 #include "converters/text.h"
+#include "splitter/recognition.h"
 
 namespace chow {
 namespace {
@@ -16,6 +17,9 @@ namespace {
 using testing::Chow43Rig;
 using testing::kImportable;
 using testing::kBegin;
+using testing::kClosingLine;
+using testing::kV614;
+using testing::kV615;
 
 const std::filesystem::path kCorpus = CHOW_CORPUS_DIR;
 
@@ -26,6 +30,29 @@ std::vector<std::filesystem::path> corpus_files() {
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+// Lines as the program reads its input: CR LF, CR and LF each end one.
+std::vector<std::string> input_lines_of(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (std::size_t i = 0; i < bytes.size() && bytes[i] != '\x1a'; ++i) {
+    const char c = bytes[i];
+    if (c != '\r' && c != '\n') {
+      line += c;
+      continue;
+    }
+    if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    lines.push_back(line);
+    line.clear();
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+bool is_mealmaster_header(const std::string& line) {
+  const LineOutcome outcome = recognise(line).outcome;
+  return outcome == LineOutcome::kMealMasterImportable || outcome == LineOutcome::kMealMasterExtract;
 }
 
 // Lines ended by LF, with the CR before it dropped: enough for the CR LF
@@ -70,6 +97,31 @@ TEST(CorpusTest, EveryFileRunsToAnEnd) {
     // would mean the program failed on a file it should read.
     EXPECT_EQ(rig.run(testing::read_bytes(file)), 0) << file;
   }
+}
+
+// Every Meal-Master recipe a real file holds is written, or the run stops on
+// an error screen that names it: none is lost without a word.
+TEST(CorpusTest, EveryMealMasterRecipeIsWrittenOrNamedByAnErrorScreen) {
+  if (!std::filesystem::is_directory(kCorpus)) GTEST_SKIP() << "no corpus at " << kCorpus;
+  long long all_headers = 0, all_written = 0;
+  for (const std::filesystem::path& file : corpus_files()) {
+    const std::vector<std::string> input = input_lines_of(testing::read_bytes(file));
+    const long long headers = std::count_if(input.begin(), input.end(), is_mealmaster_header);
+    Chow43Rig rig;
+    ASSERT_EQ(rig.run(testing::read_bytes(file)), 0) << file;
+    const std::vector<std::string> importable = lines_of(rig.file("IMPORT.MMF"));
+    const std::vector<std::string> extracts = lines_of(rig.file("MEALMAST"));
+    const long long written = count_of(importable, kImportable) + count_of(extracts, kV614) + count_of(extracts, kV615);
+    const std::string import_mmf = rig.file("IMPORT.MMF");
+    const bool reached_the_end = import_mmf.ends_with(kClosingLine);
+    if (headers == 0) continue;
+    std::cout << std::filesystem::relative(file, kCorpus).string() << ": " << headers << " headers, " << written
+              << " written" << (reached_the_end ? "" : ", ended on an error screen") << "\n";
+    EXPECT_TRUE(written == headers || !reached_the_end) << file;
+    all_headers += headers;
+    all_written += written;
+  }
+  std::cout << "all files: " << all_headers << " headers, " << all_written << " written\n";
 }
 
 struct Collection {
