@@ -28,16 +28,62 @@ constexpr std::size_t kDividerClosingHyphens = 5;
 
 void drop_leading_blanks(std::string& line) { line.erase(0, line.size() - trim_leading_spaces(line).size()); }
 
+// The head of a recipe: where its title, categories and servings lines
+// stand, the recipe's third to fifth lines.
+constexpr int kFirstHeadCount = 2, kLastHeadCount = 4;
+bool is_head_position(int count) { return count >= kFirstHeadCount && count <= kLastHeadCount; }
+
+struct HeadLabel {
+  std::string_view label;
+  std::string_view indentation;
+  std::string_view written_as;  // the label as the importer wants it
+  bool is_servings;
+};
+// Later versions label their head lines and leave out those they have
+// nothing for, so a label says more than a position; "Yield:" is their
+// servings line.
+constexpr HeadLabel kHeadLabels[] = {
+    {"Title:", "     ", "Title:", false},
+    {"Categories:", "", "Categories:", false},
+    {"Servings:", "", "Servings:", true},
+    {"Yield:", "", "Servings:", true},
+};
+
+const HeadLabel* head_label_of(std::string_view text) {
+  for (const HeadLabel& head : kHeadLabels) {
+    if (begins_with(text, head.label)) return &head;
+  }
+  return nullptr;
+}
+
 // The importer wants the title line indented, the categories line flush
 // left and a servings line in fifth place, where many posts had none.
-void rewrite_head_line(std::string& line, int count) {
-  drop_leading_blanks(line);
+void rewrite_by_position(std::string& line, int count) {
   if (count == 2) {
     line.insert(0, 5, ' ');
   } else if (count == 4 && !begins_with(line, "S")) {
     line.insert(0, "  Servings: ");
   }
 }
+
+// Returns whether the line is a servings line.
+bool rewrite_head_line(std::string& line, int count, bool servings_came_before) {
+  const std::string_view text = trim_leading_spaces(line);
+  if (const HeadLabel* head = head_label_of(text)) {
+    std::string rewritten(head->indentation);
+    rewritten.append(head->written_as).append(text.substr(head->label.size()));
+    line = std::move(rewritten);
+    return head->is_servings;
+  }
+  // A fifth line behind the servings line is the first ingredient: it keeps
+  // its columns.
+  if (count == kLastHeadCount && servings_came_before) return false;
+  drop_leading_blanks(line);
+  rewrite_by_position(line, count);
+  return false;
+}
+
+bool holds_more_than_blanks(std::string_view line) { return line.find_first_not_of(' ') != std::string_view::npos; }
 
 void rewrite_divider(std::string& line) {
   const std::string_view marker = columns(line, 3, 13);
@@ -104,23 +150,29 @@ bool is_importable_end(std::string_view line) {
 
 namespace {
 
-bool is_head_position(int count) { return count >= 2 && count <= 4; }
-
 // Reads the recipe's next line and tells whether it ends the recipe. The
-// end test sees a head line first as it was read, so that a short recipe's
-// footer there is not rewritten into a servings line and missed, and then
-// as rewritten. `end_line_as_read` receives the line that ended the recipe.
-bool read_and_test_for_end(SplitterState& state, const RecipeFormat& format, std::string& end_line_as_read) {
+// end test sees every line first as it was read, so that a short recipe's
+// footer among the head lines is not rewritten into a servings line and
+// missed; a head line is then rewritten and tested again.
+// `end_line_as_read` receives the line that ended the recipe.
+bool read_and_test_for_end(SplitterState& state, const RecipeFormat& format, bool& servings_seen,
+                           std::string& end_line_as_read) {
   // Without a second-line test, a cut-off recipe never comes back from here.
   store_and_read_next(state, format);
   if (format.ends_recipe(state.current_line)) {
     end_line_as_read = state.current_line;
     return true;
   }
+  // Where the empty line behind the header is missing, one is put in its
+  // place, so that the head stands where the importer looks for it.
+  if (state.buffer.count() == 1 && holds_more_than_blanks(state.current_line)) {
+    open_position_or_fail(state, format);
+    state.buffer.store("");
+  }
   const int count = state.buffer.count();
   if (!is_head_position(count)) return false;
   end_line_as_read = state.current_line;
-  rewrite_head_line(state.current_line, count);
+  servings_seen |= rewrite_head_line(state.current_line, count, servings_seen);
   return format.ends_recipe(state.current_line);
 }
 
@@ -129,9 +181,10 @@ bool read_and_test_for_end(SplitterState& state, const RecipeFormat& format, std
 Flow capture_mealmaster_importable(SplitterState& state, const RecipeFormat& format) {
   state.current_line.assign(kImportableHeader);
   std::string end_line_as_read;
+  bool servings_seen = false;
   do {
     open_position_or_fail(state, format);
-  } while (!read_and_test_for_end(state, format, end_line_as_read));
+  } while (!read_and_test_for_end(state, format, servings_seen, end_line_as_read));
   state.current_line.assign(kImportableClosingHyphens, '-');
   state.buffer.add(state.current_line);
   finish_recipe(state, format.file, format.group);

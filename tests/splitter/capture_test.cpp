@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "tail"},
                     "IMPORT.MMF",
                     {kImportable, "", "     Title: Apple Pie", "Categories: Pies, Desserts",
-                     "  Servings: Yield: 6 servings", "", "      1 c  flour", "", k79}},
+                     "Servings: 6 servings", "", "      1 c  flour", "", k79}},
         CaptureCase{"importable: a fourth line of hyphens behind blanks ends the recipe",
                     {"-----Meal-Master", "", "  Title", "   ----- x", "tail"},
                     "IMPORT.MMF",

@@ -102,7 +102,7 @@ TEST(Chow43Test, MixedInputFillsEveryFileAndTheBoard) {
                           k13 + "STEP ONE", "", k79, kV614, "     Title: Older Soup", "", k77}));
   EXPECT_EQ(rig.file("IMPORT.MMF"),
             intermediate({kImportable, "     Title: New Soup", "", k79, kImportable, "", "     Title: Newest Soup",
-                          "Categories: Soups", "  Servings: Yield: 4 servings", "", k79}));
+                          "Categories: Soups", "Servings: 4 servings", "", k79}));
   EXPECT_EQ(rig.file("MRS-MAST"), intermediate({"MRS: MASTER RECIPE SYSTEM", "Mrs Pie", " ", "--- "}));
   EXPECT_EQ(rig.file("VITTLES"), intermediate({"=====< RECIPE EXTRACTOR >=====", "Vittles Stew", " ", "--- Vittles"}));
   EXPECT_EQ(rig.file("OTHER"), intermediate({"---Start", "Other Cake", " ", "---End"}));

@@ -3,6 +3,7 @@
 // file and the export file, byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,11 +66,11 @@ INSTANTIATE_TEST_SUITE_P(
                      " ", "-----------------------------PASTRY-----------------------------   ", "      1 c  flour",
                      "----------------------- FOR THE FILLING -----------------------", "      2    lemons", " ",
                      "  Bake.", "-----", "tail"},
-                    {kImportable, " ", "     Title: Lemon Tart", "Categories: Pies", "  Servings: Yield: 8 servings",
+                    {kImportable, " ", "     Title: Lemon Tart", "Categories: Pies", "Servings: 8 servings",
                      " ", "-----------------------------PASTRY-----------------------------   ", "      1 c  flour",
                      "----------------------- FOR THE FILLING -----------------------", "      2    lemons", " ",
                      "  Bake.", k79},
-                    {kBegin, " ", "Title: Lemon Tart", "Keywords: pies", "  Servings: Yield: 8 servings", " ",
+                    {kBegin, " ", "Title: Lemon Tart", "Keywords: pies", "Servings: 8 servings", " ",
                      "-----------------------------PASTRY-----------------------------   ", "      1 c  flour",
                      "----------------------- FOR THE FILLING -----------------------", "      2    lemons", " ",
                      "  Bake.", kEnd}},
@@ -118,13 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "     Title: Jam", "Categories: Spreads", "Servings: 2", k79},
                     {kBegin, " ", "Title: Toast", "Keywords: breads", kEnd, kBegin, " ", "Title: Jam",
                      "Keywords: spreads", "Servings: 2", kEnd}},
-        FramingCase{"a dash footer as the third line, the next header at the fourth",
+        FramingCase{"a dash footer right behind the title, the next header behind the first ingredient",
                     {kDashHeader, "      Title: Water", "-----", kDashHeader, "      Title: Ice", "      1 c water",
                      kDashHeader, "      Title: Tea", " Categories: Drinks", "-----", "tail"},
-                    {kImportable, "      Title: Water", k79, kImportable, "      Title: Ice", "     1 c water", k79,
-                     kImportable, "      Title: Tea", "     Categories: Drinks", k79},
-                    {kBegin, "      Title: Water", kEnd, kBegin, "      Title: Ice", "     1 c water", kEnd, kBegin,
-                     "      Title: Tea", "     Categories: Drinks", kEnd}}));
+                    {kImportable, "", "     Title: Water", k79, kImportable, "", "     Title: Ice", "1 c water", k79,
+                     kImportable, "", "     Title: Tea", "Categories: Drinks", k79},
+                    {kBegin, "", "Title: Water", kEnd, kBegin, "", "Title: Ice", "1 c water", kEnd, kBegin, "",
+                     "Title: Tea", "Keywords: drinks", kEnd}}));
 
 INSTANTIATE_TEST_SUITE_P(
     MmmmmFraming, FramingTest,
@@ -151,6 +152,59 @@ INSTANTIATE_TEST_SUITE_P(
                      kBegin, " ", "Title: Two", "Keywords: b", "Servings: 2", kFilling, "      2 b", kEnd,
                      kBegin, " ", "Title: Three", "Keywords: c", "Servings: 3", kGravy, "      3 c", kEnd,
                      kBegin, " ", "Title: Four", "Keywords: d", "Servings: 4", "      4 d", kEnd}}));
+
+// Head lines are found by their labels, where later versions put them and
+// leave out those they have nothing for; unlabelled heads keep the rules of
+// their positions.
+INSTANTIATE_TEST_SUITE_P(
+    Heads, FramingTest,
+    ::testing::Values(
+        FramingCase{"a head without the empty line behind the header, a servings line before the first ingredient",
+                    {kMmmmmHeader, "      Title: Hash Browns", " Categories: Potatoes, Breakfast", "      Yield: 4 servings",
+                     "      2 lb frozen hash brown potatoes", "  Fry.", "MMMMM", "tail"},
+                    {kImportable, "", "     Title: Hash Browns", "Categories: Potatoes, Breakfast",
+                     "Servings: 4 servings", "      2 lb frozen hash brown potatoes", "  Fry.", k79},
+                    {kBegin, "", "Title: Hash Browns", "Keywords: potatoes, breakfast", "Servings: 4 servings",
+                     "      2 lb frozen hash brown potatoes", "  Fry.", kEnd}},
+        FramingCase{"no categories: the ingredient behind the servings line keeps its columns",
+                    {kDashHeader, "", "      Title: Toast", "   Servings: 1", "      1    slice bread", "-----", "tail"},
+                    {kImportable, "", "     Title: Toast", "Servings: 1", "      1    slice bread", k79},
+                    {kBegin, "", "Title: Toast", "Servings: 1", "      1    slice bread", kEnd}},
+        FramingCase{"no servings line at all: the fifth line gets the servings label as before",
+                    {kDashHeader, "", "      Title: Tea", " Categories: Drinks", "", "      1    tea bag", "-----",
+                     "tail"},
+                    {kImportable, "", "     Title: Tea", "Categories: Drinks", "  Servings: ", "      1    tea bag",
+                     k79},
+                    {kBegin, "", "Title: Tea", "Keywords: drinks", "  Servings: ", "      1    tea bag", kEnd}},
+        FramingCase{"labels out of their places",
+                    {kDashHeader, "", " Categories: Soups", "      Title: Stew", "      Yield: 2 quarts", "  1 onion",
+                     "-----", "tail"},
+                    {kImportable, "", "Categories: Soups", "     Title: Stew", "Servings: 2 quarts", "  1 onion", k79},
+                    {kBegin, "", "Keywords: soups", "Title: Stew", "Servings: 2 quarts", "  1 onion", kEnd}},
+        FramingCase{"an unlabelled head is rewritten by its positions",
+                    {kDashHeader, " ", "  Pot Roast", "  Beef", "  6", "      3 lb beef roast", "-----", "tail"},
+                    {kImportable, " ", "     Pot Roast", "Beef", "  Servings: 6", "      3 lb beef roast", k79},
+                    {kBegin, " ", "     Pot Roast", "Beef", "  Servings: 6", "      3 lb beef roast", kEnd}}));
+
+// The inserted empty line takes one of the 200 places, so one input line
+// less fits, and the screen's line, counted back 200 from the last line
+// read, is the line before the header, as for a recipe already in the
+// export format.
+TEST(HeadsTest, TheInsertedEmptyLineCountsTowardTheTwoHundred) {
+  const auto recipe_of = [](int body_lines) {
+    std::vector<std::string> lines = {"chatter", kDashHeader, "      Title: Long"};
+    for (int i = 0; i < body_lines; ++i) lines.push_back("  step " + std::to_string(i));
+    lines.push_back("-----");
+    return crlf(lines);
+  };
+  Chow43Rig fits;
+  ASSERT_EQ(fits.run(recipe_of(197)), 0);
+  const std::string written = fits.file("IMPORT.MMF");
+  EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 201 + 1);
+  Chow43Rig too_long;
+  ASSERT_EQ(too_long.run(recipe_of(198)), 0);
+  EXPECT_EQ(too_long.final_row(20, 13).substr(0, 37), "This recipe starts on line 1  in your");
+}
 
 TEST(MmmmmFramingTest, EveryRecipeCountsOnTheMealMasterRow) {
   Chow43Rig rig;
