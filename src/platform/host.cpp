@@ -1,5 +1,6 @@
 #include "platform/host.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -24,9 +25,21 @@ std::chrono::steady_clock::time_point now() { return std::chrono::steady_clock::
 
 void write_output(std::string_view bytes) { write_all(kOutput, bytes); }
 
+// A screen piped into a reader that quits early (`chow43 | head`) must not end
+// the process by SIGPIPE: that death skips the terminal guard and leaves the
+// keyboard's terminal raw. Ignored, the write fails with EPIPE instead, and
+// the program runs on to its normal end.
+void ignore_broken_pipes() {
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  ::sigaction(SIGPIPE, &ignore, nullptr);
+}
+
 class Host : public HostPlatform {
  public:
   Host() {
+    ignore_broken_pipes();
     const bool keys_from_terminal = ::isatty(kInput) == 1;
     const bool screen_on_terminal = ::isatty(kOutput) == 1;
     if (keys_from_terminal || screen_on_terminal) {

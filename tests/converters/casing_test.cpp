@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
+#include "casing_flags_print.h"
 #include "support/fake_machine.h"
 
 namespace chow {
@@ -22,6 +24,12 @@ struct CasingCase {
   CasingFlags flags;
   const char* expected;
 };
+
+void PrintTo(const CasingCase& c, std::ostream* out) {
+  *out << (c.keywords ? "keywords " : "title ") << ::testing::PrintToString(std::string(c.text))
+       << " with flags ";
+  PrintTo(c.flags, out);
+}
 
 class CasingExamples : public ::testing::TestWithParam<CasingCase> {};
 
@@ -81,6 +89,10 @@ struct OptionsCase {
   const char* bytes;
   CasingFlags expected;
 };
+
+void PrintTo(const OptionsCase& c, std::ostream* out) {
+  *out << "CHOW.CFG " << ::testing::PrintToString(std::string(c.bytes));
+}
 
 class OptionsFile : public ::testing::TestWithParam<OptionsCase> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,11 @@ struct FlagsCase {
   const char* title;
   const char* keywords;
 };
+
+void PrintTo(const FlagsCase& c, std::ostream* out) {
+  *out << "flags ";
+  PrintTo(c.flags, out);
+}
 
 class CompuChefFlags : public ::testing::TestWithParam<FlagsCase> {};
 

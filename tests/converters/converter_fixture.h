@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "casing_flags_print.h"
 #include "converters/casing.h"
 #include "converters/converters.h"
 #include "support/fake_machine.h"

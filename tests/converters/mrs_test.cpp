@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct FlagsCase {
   const char* title;
   const char* keywords;
 };
+
+void PrintTo(const FlagsCase& c, std::ostream* out) {
+  *out << "flags ";
+  PrintTo(c.flags, out);
+}
 
 class MrsFlags : public ::testing::TestWithParam<FlagsCase> {};
 

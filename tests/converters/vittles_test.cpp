@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ struct FlagsCase {
   const char* title;
   const char* keywords;
 };
+
+void PrintTo(const FlagsCase& c, std::ostream* out) {
+  *out << "flags ";
+  PrintTo(c.flags, out);
+}
 
 class VittlesFlags : public ::testing::TestWithParam<FlagsCase> {};
 

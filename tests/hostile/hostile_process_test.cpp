@@ -1,14 +1,24 @@
 // The built chow43 where the process itself matters: a file size limit, a
-// Ctrl-C in a real terminal, a terminal smaller than the screen.
+// Ctrl-C in a real terminal, a terminal smaller than the screen, a screen
+// piped into a reader that quits early.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/fake_machine.h"
 #include "support/process.h"
+#include "support/pty.h"
 #include "support/tmux.h"
 
 namespace chow {
@@ -17,7 +27,10 @@ namespace {
 using testing::contains;
 using testing::crlf;
 using testing::ProcessResult;
+using testing::Pty;
 using testing::run_process;
+using testing::start_process;
+using testing::StartedProcess;
 using testing::TempDir;
 using testing::TmuxTerminal;
 
@@ -125,6 +138,60 @@ TEST_F(HostileTerminal, SmallerThanTheScreenShowsItClipped) {
   EXPECT_EQ(*status, 0);
   EXPECT_EQ(testing::read_bytes(folder.path() / "OT2LDOUT").substr(0, 52),
             "-Begin Recipe Export- Larderly version 0.96 Beta A\r\n");
+}
+
+/// Waits until something can be read from `fd` and reads it; empty when
+/// nothing comes within half a minute or the writer closes it first.
+std::string first_output(int fd) {
+  pollfd ready{fd, POLLIN, 0};
+  if (::poll(&ready, 1, 30000) <= 0) return {};
+  char bytes[10];  // as much as `head -c 10` takes
+  const ssize_t count = ::read(fd, bytes, sizeof bytes);
+  return count > 0 ? std::string(bytes, static_cast<std::size_t>(count)) : std::string();
+}
+
+/// Presses the space bar now and then, for every key wait of the program,
+/// until it ends; its wait status, or nothing when it had to be killed.
+std::optional<int> wait_pressing_keys(const Pty& pty, pid_t child) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    int wait_status = 0;
+    if (::waitpid(child, &wait_status, WNOHANG) == child) return wait_status;
+    pty.type(" ");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  return std::nullopt;
+}
+
+// `chow43 | head -c 10` with the keys from a terminal: once the reader has
+// gone, every screen written fails. The program must run on to its normal end
+// and give the terminal back as it found it, not die by SIGPIPE and leave it
+// without echo and line editing.
+TEST(BrokenScreenPipe, TheRunGoesOnAndTheTerminalIsGivenBackAsItWas) {
+  TempDir folder;
+  testing::write_bytes(folder / "INPUT.TXT",
+                       crlf({"chatter", "---Start", "Cake", "1 egg", "", "---End", "more chatter"}));
+  testing::write_bytes(folder / "CHOW.CFG", "");
+  Pty pty;
+  ASSERT_TRUE(pty.ok());
+  const termios before = pty.modes();
+
+  const StartedProcess child = start_process({kChow43}, folder.path(), pty.slave);
+  EXPECT_FALSE(first_output(child.output).empty()) << "no screen at the prompt";
+  ::close(child.output);
+  pty.type("INPUT.TXT\r");
+  const std::optional<int> wait_status = wait_pressing_keys(pty, child.id);
+
+  ASSERT_TRUE(wait_status.has_value()) << "chow43 hung";
+  const bool by_signal = WIFSIGNALED(*wait_status);
+  EXPECT_FALSE(by_signal) << "ended by signal " << WTERMSIG(*wait_status);
+  if (!by_signal) {
+    EXPECT_EQ(WEXITSTATUS(*wait_status), 0);
+  }
+  EXPECT_TRUE(testing::same_modes(pty.modes(), before));
+  EXPECT_TRUE(std::filesystem::exists(folder / "OT2LDOUT")) << "the run stopped before its end";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package installs with dpkg -i, works where it lands, and dpkg -r
-# removes every file again. It changes the system, so it runs only as root with
-# dpkg at hand and when no chow43 is installed already; otherwise it is skipped.
+# The Debian package installs with dpkg, works where it lands, and dpkg -r
+# removes every file again. dpkg works on a root of its own in a temporary
+# folder, over an empty package database with its own lock and log, so the
+# machine running the test is never changed and its package manager never
+# waits on it; root rights are not needed. Skipped without dpkg.
 # Usage: check_package.sh SOURCE_DIR BUILD_DIR CPACK_COMMAND
 set -uo pipefail
 src=$(cd "$1" && pwd)
@@ -12,27 +14,24 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 source "$(dirname "$0")/installed_tree.sh"
 
-[[ $(id -u) -eq 0 ]] || { echo "skipped: needs root"; exit $skip; }
 command -v dpkg > /dev/null && command -v dpkg-deb > /dev/null || { echo "skipped: needs dpkg"; exit $skip; }
 
-# Two test runs at once on one machine would fight over dpkg's lock and the package.
-if command -v flock > /dev/null; then
-  exec 9> /tmp/chow43-package-check.lock
-  flock 9
-fi
-if dpkg-query -W -f='${Status}' chow43 2> /dev/null | grep -q installed ||
-  [[ -e /usr/bin/chow43 || -e /usr/bin/chowcfg ]]; then
-  echo "skipped: chow43 is installed on this machine already"
-  exit $skip
-fi
-
 work=$(mktemp -d)
-installed=0
-cleanup() {
-  ((installed)) && dpkg -r chow43 > /dev/null 2>&1
-  rm -rf "$work"
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+admin=$root/var/lib/dpkg
+mkdir -p "$admin/info" "$admin/updates"
+: > "$admin/status"
+
+# The empty database lacks the C and C++ runtime the package depends on, hence
+# --force-depends. The package has no maintainer scripts, so nothing would run
+# chrooted into the private root. dpkg refuses to start without ldconfig and
+# start-stop-daemon on PATH, which a user's PATH lacks.
+private_dpkg() {
+  PATH="$PATH:/usr/sbin:/sbin" dpkg --root="$root" --log="$work/dpkg-history.log" \
+    --force-not-root --force-depends "$@"
 }
-trap cleanup EXIT
+installed_status() { dpkg-query --admindir="$admin" -W -f='${Status}' chow43 2> /dev/null; }
 
 "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" > "$work/cpack.log" 2>&1 ||
   { cat "$work/cpack.log"; fail "cpack failed"; exit 1; }
@@ -43,19 +42,16 @@ diff <(installed_files | sed 's|^|/usr/|' | sort) \
   <(dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | sed 's|^\.||' | sort) ||
   fail "the package's files differ from the expected list (< expected, > packaged)"
 
-dpkg -i "$package" > "$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i failed"; exit 1; }
-installed=1
-[[ $(dpkg-query -W -f='${Status}' chow43) == "install ok installed" ]] || fail "dpkg does not list chow43 as installed"
-check_installed_copies /usr
-check_installed_programs /usr
+private_dpkg -i "$package" > "$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i failed"; exit 1; }
+[[ $(installed_status) == "install ok installed" ]] || fail "dpkg does not list chow43 as installed"
+check_installed_copies "$root/usr"
+check_installed_programs "$root/usr"
 
-dpkg -r chow43 > "$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r failed"; }
-installed=0
-while IFS= read -r file; do
-  [[ ! -e /usr/$file ]] || fail "/usr/$file is left after dpkg -r"
-done < <(installed_files)
-[[ ! -e /usr/share/doc/chow43 ]] || fail "/usr/share/doc/chow43 is left after dpkg -r"
-dpkg-query -W -f='${Status}' chow43 2> /dev/null | grep -q 'install ok installed' && fail "dpkg still lists chow43"
+private_dpkg -r chow43 > "$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r failed"; }
+# Only the private database and the folders above it may be left.
+left=$(cd "$root" && find . -path ./var/lib/dpkg -prune -o -print | grep -vxE '\.|\./var|\./var/lib')
+[[ -z $left ]] || fail "dpkg -r left behind: $left"
+installed_status | grep -q 'install ok installed' && fail "dpkg still lists chow43"
 
 ((failures == 0)) || exit 1
 echo "package check passed"

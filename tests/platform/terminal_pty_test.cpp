@@ -1,10 +1,7 @@
 // The terminal keyboard and the terminal guard on a pseudo-terminal, the
 // way they meet a real one.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -15,42 +12,12 @@
 #include "platform/keyboard.h"
 #include "platform/terminal_guard.h"
 #include "platform/terminal_keyboard.h"
+#include "support/pty.h"
 
 namespace chow {
 namespace {
 
-struct Pty {
-  int master = -1;
-  int slave = -1;
-  Pty() {
-    master = ::posix_openpt(O_RDWR | O_NOCTTY);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return;
-    slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
-  }
-  ~Pty() {
-    if (slave >= 0) ::close(slave);
-    if (master >= 0) ::close(master);
-  }
-  bool ok() const { return slave >= 0; }
-  void type(const std::string& bytes) const { ASSERT_EQ(::write(master, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
-  termios modes() const {
-    termios modes{};
-    ::tcgetattr(slave, &modes);
-    return modes;
-  }
-  /// Whatever the program wrote to the terminal so far.
-  std::string output() const {
-    std::string text;
-    char bytes[512];
-    pollfd ready{master, POLLIN, 0};
-    while (::poll(&ready, 1, 50) > 0) {
-      const ssize_t count = ::read(master, bytes, sizeof bytes);
-      if (count <= 0) break;
-      text.append(bytes, static_cast<std::size_t>(count));
-    }
-    return text;
-  }
-};
+using testing::Pty;
 
 std::string next_key(TerminalKeyboard& keyboard) {
   for (int tries = 0; tries < 100; ++tries) {

@@ -13,7 +13,7 @@ namespace chow::testing {
 class VtScreen {
  public:
   VtScreen(int rows, int columns)
-      : rows_(rows), columns_(columns), glyphs_(static_cast<std::size_t>(rows * columns), " "),
+      : rows_(rows), columns_(columns), glyphs_(static_cast<std::size_t>(rows * columns), kBlank),
         styles_(static_cast<std::size_t>(rows * columns), "") {}
 
   void apply(std::string_view bytes) {
@@ -37,6 +37,10 @@ class VtScreen {
   const std::string& cursor_shape() const { return cursor_shape_; }
 
  private:
+  // A cell cleared or never written. Filling from a string, not from a
+  // literal, also keeps GCC 12 at -O3 from a false -Wrestrict report.
+  static inline const std::string kBlank = " ";
+
   std::size_t index(int row, int column) const {
     return static_cast<std::size_t>((row - 1) * columns_ + (column - 1));
   }
@@ -54,7 +58,7 @@ class VtScreen {
       row_ = std::min(std::max(row_, 1), rows_);
       column_ = std::min(std::max(column_, 1), columns_);
     } else if (final == 'J' && parameters == "2") {
-      std::fill(glyphs_.begin(), glyphs_.end(), " ");
+      std::fill(glyphs_.begin(), glyphs_.end(), kBlank);
       std::fill(styles_.begin(), styles_.end(), style_);
     } else if (final == 'm') {
       style_ = parameters;

@@ -1,10 +1,13 @@
 // The whole program over real recipe files as people post and keep them,
-// from the shared folder beside the project; skipped where it is absent.
+// from the shared folder beside the project; skipped where it is absent,
+// failed instead under CHOW_REQUIRE_CORPUS=1 (CI, which always has it).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chow43_rig.h"
@@ -22,6 +25,23 @@ using testing::kV614;
 using testing::kV615;
 
 const std::filesystem::path kCorpus = CHOW_CORPUS_DIR;
+
+void skip_without_corpus() {
+  GTEST_SKIP() << "no corpus at " << kCorpus << " (with CHOW_REQUIRE_CORPUS=1 this fails)";
+}
+
+/// False when the corpus is absent, after skipping the test or, where
+/// CHOW_REQUIRE_CORPUS=1 asks for it, failing it.
+bool corpus_at_hand() {
+  if (std::filesystem::is_directory(kCorpus)) return true;
+  const char* required = std::getenv("CHOW_REQUIRE_CORPUS");
+  if (required != nullptr && std::string_view(required) == "1") {
+    ADD_FAILURE() << "no corpus at " << kCorpus << ", which CHOW_REQUIRE_CORPUS=1 requires";
+  } else {
+    skip_without_corpus();
+  }
+  return false;
+}
 
 std::vector<std::filesystem::path> corpus_files() {
   std::vector<std::filesystem::path> files;
@@ -90,7 +110,7 @@ long long lines_inside_recipes(const std::vector<std::string>& lines) {
 }
 
 TEST(CorpusTest, EveryFileRunsToAnEnd) {
-  if (!std::filesystem::is_directory(kCorpus)) GTEST_SKIP() << "no corpus at " << kCorpus;
+  if (!corpus_at_hand()) return;
   for (const std::filesystem::path& file : corpus_files()) {
     Chow43Rig rig;
     // 0 is the normal end and the end after an error screen; a fatal report
@@ -135,7 +155,7 @@ class CollectionTest : public ::testing::TestWithParam<Collection> {};
 
 TEST_P(CollectionTest, EveryRecipeIsCapturedWholeAndConverted) {
   const Collection& c = GetParam();
-  if (!std::filesystem::is_directory(kCorpus)) GTEST_SKIP() << "no corpus at " << kCorpus;
+  if (!corpus_at_hand()) return;
   const std::string input = testing::read_bytes(kCorpus / c.file);
   Chow43Rig rig;
   ASSERT_EQ(rig.run(input), 0);

@@ -7,32 +7,36 @@
 namespace chow {
 namespace {
 
+// Plain literals: a table of DirectoryEntry members (a std::string inside)
+// draws a false -Wmaybe-uninitialized from GCC 12 at -O3.
 struct FieldCase {
-  DirectoryEntry entry;
-  std::string field;
+  const char* name;
+  bool is_directory;
+  const char* field;
 };
 
-void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.entry.name; }
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 
 class ListingFieldTest : public ::testing::TestWithParam<FieldCase> {};
 
 TEST_P(ListingFieldTest, EighteenColumnsOrWholeMultiples) {
-  EXPECT_EQ(listing_field(GetParam().entry), GetParam().field);
+  const FieldCase& c = GetParam();
+  EXPECT_EQ(listing_field(DirectoryEntry{c.name, c.is_directory}), c.field);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ListingFieldTest,
-    ::testing::Values(FieldCase{{"CHOW43.EXE", false}, "CHOW43  .EXE      "},
-                      FieldCase{{"A.B", false}, "A       .B        "},
-                      FieldCase{{"RECIPES", true}, "RECIPES     <DIR> "},
-                      FieldCase{{".", true}, ".           <DIR> "},
-                      FieldCase{{"..", true}, "..          <DIR> "},
-                      FieldCase{{".profile", false}, ".profile          "},
-                      FieldCase{{"NAME.", false}, "NAME    .         "},
-                      FieldCase{{"notes.text", false}, "notes.text        "},
+    ::testing::Values(FieldCase{"CHOW43.EXE", false, "CHOW43  .EXE      "},
+                      FieldCase{"A.B", false, "A       .B        "},
+                      FieldCase{"RECIPES", true, "RECIPES     <DIR> "},
+                      FieldCase{".", true, ".           <DIR> "},
+                      FieldCase{"..", true, "..          <DIR> "},
+                      FieldCase{".profile", false, ".profile          "},
+                      FieldCase{"NAME.", false, "NAME    .         "},
+                      FieldCase{"notes.text", false, "notes.text        "},
                       // 12 characters would touch the mark: a second field.
-                      FieldCase{{"ABCDEFGHI.TX", true}, "ABCDEFGHI.TX                  <DIR> "},
-                      FieldCase{{"recipes_archive_of_1994.txt", false},
+                      FieldCase{"ABCDEFGHI.TX", true, "ABCDEFGHI.TX                  <DIR> "},
+                      FieldCase{"recipes_archive_of_1994.txt", false,
                                 "recipes_archive_of_1994.txt   " "      "}));
 
 TEST(ListingRowsTest, AsManyFieldsAsFitInEightyColumns) {

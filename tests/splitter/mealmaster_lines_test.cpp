@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"the next MMMMM-framed header", "MMMMM----- Recipe via Meal-Master (tm) v8.05",
                               true}));
 
+// The long lines are built by append: a literal + std::string draws a false
+// -Wrestrict from GCC 12 at -O3.
 INSTANTIATE_TEST_SUITE_P(
     KeepsGoing, ImportableEndTest,
     ::testing::Values(
@@ -92,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
         EndCase{"the shortest labelled divider", "-----G-----", false},
         EndCase{"a label with blanks and hyphens", "-----  for the sauce - or not  -----", false},
         EndCase{"a labelled divider with trailing blanks", "-----FILLING-----   ", false},
-        EndCase{"a tilde divider with hyphens at column 30", "   ~" + std::string(60, '-'), false},
-        EndCase{"a tilde divider at column 1", "~" + std::string(60, '-'), false},
+        EndCase{"a tilde divider with hyphens at column 30", std::string("   ~").append(60, '-'), false},
+        EndCase{"a tilde divider at column 1", std::string("~").append(60, '-'), false},
         EndCase{"an MMMMM divider", "MMMMM----------------GRAVY----------------", false},
-        EndCase{"an MMMMM divider with hyphens at column 30", "MMMMM" + std::string(50, '-') + "TOPPING", false},
+        EndCase{"an MMMMM divider with hyphens at column 30",
+                std::string("MMMMM").append(50, '-').append("TOPPING"), false},
         EndCase{"an MMMMM divider without closing hyphens", "MMMMM-----------------------YIELD", false},
         EndCase{"MMMMM and more", "MMMMMx", false},
         EndCase{"four M", "MMMM", false},

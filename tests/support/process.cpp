@@ -58,6 +58,14 @@ void close_fd(int& fd) {
   ::_exit(127);
 }
 
+std::vector<char*> argument_list(const std::vector<std::string>& command) {
+  if (command.empty()) throw std::invalid_argument("a child process needs a command");
+  std::vector<char*> arguments;
+  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
+  arguments.push_back(nullptr);
+  return arguments;
+}
+
 int milliseconds_until(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
@@ -104,10 +112,7 @@ int wait_for_status(pid_t child) {
 ProcessResult run_process(const std::vector<std::string>& command,
                           const std::filesystem::path& folder, std::string_view input,
                           std::chrono::seconds limit) {
-  if (command.empty()) throw std::invalid_argument("run_process needs a command");
-  std::vector<char*> arguments;
-  for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
-  arguments.push_back(nullptr);
+  const std::vector<char*> arguments = argument_list(command);
   const std::string folder_name = folder.string();
 
   const BrokenPipeIgnored broken_pipe_ignored;
@@ -135,6 +140,20 @@ ProcessResult run_process(const std::vector<std::string>& command,
   const int status = wait_for_status(child);
   result.status = finished ? status : -1;
   return result;
+}
+
+StartedProcess start_process(const std::vector<std::string>& command,
+                             const std::filesystem::path& folder, int input) {
+  const std::vector<char*> arguments = argument_list(command);
+  const std::string folder_name = folder.string();
+  Pipe output_pipe = open_pipe();
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child == 0) {
+    become(arguments, folder_name.empty() ? nullptr : folder_name.c_str(), input, output_pipe.write_end);
+  }
+  close_fd(output_pipe.write_end);
+  return {child, output_pipe.read_end};
 }
 
 bool contains(std::string_view text, std::string_view part) {

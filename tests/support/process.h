@@ -1,6 +1,8 @@
 #pragma once
 // Running a built program as a child process, the way a script runs it.
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -26,6 +28,20 @@ struct ProcessResult {
 ProcessResult run_process(const std::vector<std::string>& command,
                           const std::filesystem::path& folder = {}, std::string_view input = {},
                           std::chrono::seconds limit = std::chrono::seconds(60));
+
+/// A child left running by start_process: its process id and the reading end
+/// of the pipe that is its standard output, which the test closes.
+struct StartedProcess {
+  pid_t id = -1;
+  int output = -1;
+};
+
+/// Starts `command` (looked up like run_process does) in `folder` with the
+/// file descriptor `input`, a terminal say, as its standard input and a pipe
+/// as its standard output, and returns at once: the test drives it and waits
+/// for it itself.
+StartedProcess start_process(const std::vector<std::string>& command,
+                             const std::filesystem::path& folder, int input);
 
 bool contains(std::string_view text, std::string_view part);
 
