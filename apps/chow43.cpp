@@ -1,7 +1,7 @@
 // Wiring only: the host platform, the program, its exit status.
 #include "console/program.h"
 #include "platform/host.h"
-#include "splitter/chow43.h"
+#include "chow43/chow43.h"
 
 int main() {
   auto host = chow::open_host_platform();

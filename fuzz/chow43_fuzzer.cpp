@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "splitter/chow43.h"
+#include "chow43/chow43.h"
 #include "support/fake_machine.h"
 
 namespace {

@@ -5,13 +5,13 @@
 
 #include "converters/converter_frame.h"
 #include "converters/converters.h"
-#include "converters/text.h"
+#include "platform/text.h"
 
 namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kCompuChef{"COMPCHEF", kCompuChefExportFile, false, 5,
+constexpr ConverterSetup kCompuChef{name_of(IntermediateFile::kCompChef), kCompuChefExportFile, false, 5,
                                     "CompuChef recipes converted"};
 
 constexpr std::string_view kStarLine = "    ***********";

@@ -8,16 +8,11 @@
 #include <vector>
 
 #include "console/program.h"
-#include "converters/casing.h"
+#include "contract/phases.h"
+#include "casing/casing.h"
 #include "platform/files.h"
 
 namespace chow {
-
-/// The first line of every export record.
-inline constexpr std::string_view kExportHeader =
-    "-Begin Recipe Export- Larderly version 0.96 Beta A";
-/// The last line of every export record.
-inline constexpr std::string_view kExportEnd = "-End Recipe Export-";
 
 /// The order in which a converter takes its opening steps. It shows only
 /// when a file cannot be opened: what is on the screen by then.

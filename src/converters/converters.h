@@ -4,23 +4,10 @@
 // converter screen and writes one export record per recipe. None closes its
 // files: the run sequence closes all files after each.
 
-#include <array>
-#include <string_view>
-
 #include "console/program.h"
 
 namespace chow {
 
-inline constexpr std::string_view kCompuChefExportFile = "CC2LDOUT";
-inline constexpr std::string_view kMrsExportFile = "MR2LDOUT";
-inline constexpr std::string_view kOtherExportFile = "OT2LDOUT";
-inline constexpr std::string_view kGriddleExportFile = "GR2LDOUT";
-inline constexpr std::string_view kVittlesExportFile = "VT2LDOUT";
-
-/// The export files the conversions create anew, emptying what was there
-/// (MM2LDOUT is only appended to).
-inline constexpr std::array<std::string_view, 5> kExportFilesCreatedAnew = {
-    kCompuChefExportFile, kMrsExportFile, kOtherExportFile, kGriddleExportFile, kVittlesExportFile};
 
 void convert_compuchef(Program& program);
 void convert_mealmaster_new(Program& program);

@@ -5,13 +5,13 @@
 
 #include "converters/converter_frame.h"
 #include "converters/converters.h"
-#include "converters/text.h"
+#include "platform/text.h"
 
 namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kGriddle{"GRIDDLE", kGriddleExportFile, false, 15, "Griddle recipes converted"};
+constexpr ConverterSetup kGriddle{name_of(IntermediateFile::kGriddle), kGriddleExportFile, false, 15, "Griddle recipes converted"};
 
 constexpr std::string_view kRuleLine = "%%%%%%%%%%%%%%%";
 constexpr std::string_view kTitleLine = "%%%%% ";

@@ -7,29 +7,22 @@
 
 #include "converters/converter_frame.h"
 #include "converters/converters.h"
-#include "converters/text.h"
+#include "platform/text.h"
 
 namespace chow {
 
 namespace {
 
-constexpr std::string_view kImportableHeader =
-    "----- Recipe in Meal-Master v6.2 and above Importable Format from CHOW 4.3";
-constexpr std::string_view kExtractHeader615 =
-    "------------- Recipe Extracted from Meal-Master (tm) v6.15 --------------------";
-constexpr std::string_view kExtractHeader614 =
-    "------------- Recipe Extracted from Meal-Master (tm) v6.14 ------------------";
-
-constexpr ConverterSetup kNewMealMaster{"IMPORT.MMF", "MM2LDOUT", true, 7,
+constexpr ConverterSetup kNewMealMaster{name_of(IntermediateFile::kImportMmf), kMealMasterExportFile, true, 7,
                                         "MealMaster Recipes 6.2 & ABOVE"};
-constexpr ConverterSetup kOldMealMaster{"MEALMAST", "MM2LDOUT", true, 9,
+constexpr ConverterSetup kOldMealMaster{name_of(IntermediateFile::kMealMast), kMealMasterExportFile, true, 9,
                                         "MealMaster Recipes LESS than 6.2"};
 
 constexpr std::string_view kTitleLine = "     Title: ";
 constexpr std::string_view kCategoryLine = "Categories: ";
 constexpr std::size_t kValueColumn = 13;
-const std::string kEndLine79(79, '-');
-const std::string kEndLine77(77, '-');
+const std::string kEndLine79(kClosingHyphens, '-');
+const std::string kEndLine77(kClosingHyphens614, '-');
 
 std::string mealmaster_title(std::string_view line, const CasingFlags& flags) {
   std::string title = to_lower(trim_spaces(from_column(line, kValueColumn)));

@@ -5,13 +5,13 @@
 
 #include "converters/converter_frame.h"
 #include "converters/converters.h"
-#include "converters/text.h"
+#include "platform/text.h"
 
 namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kMrs{"MRS-MAST", kMrsExportFile, false, 11, "MRS recipes converted",
+constexpr ConverterSetup kMrs{name_of(IntermediateFile::kMrsMast), kMrsExportFile, false, 11, "MRS recipes converted",
                               OpeningOrder::kOptionsLabelFiles};
 
 constexpr std::string_view kStartLine = "MRS: MASTER RECIPE SYSTEM";

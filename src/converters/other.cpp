@@ -5,18 +5,18 @@
 
 #include "converters/converter_frame.h"
 #include "converters/converters.h"
-#include "converters/text.h"
+#include "platform/text.h"
 
 namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kOther{"OTHER", kOtherExportFile, false, 13, "OTHER recipes converted",
+constexpr ConverterSetup kOther{name_of(IntermediateFile::kOther), kOtherExportFile, false, 13, "OTHER recipes converted",
                                 OpeningOrder::kFilesLabelOptions};
 
 // Whole lines, unlike the splitter, which looks only at their start.
-constexpr std::string_view kStartLine = "---Start";
-constexpr std::string_view kEndLine = "---End";
+constexpr std::string_view kStartLine = kOtherStartLine;
+constexpr std::string_view kEndLine = kOtherEndLine;
 
 // Only (1,1,0) writes it in capitals: (1,1,1) keeps "misc" here.
 std::string_view other_default_keyword(const CasingFlags& flags) {

@@ -5,13 +5,13 @@
 
 #include "converters/converter_frame.h"
 #include "converters/converters.h"
-#include "converters/text.h"
+#include "platform/text.h"
 
 namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kVittles{"VITTLES", kVittlesExportFile, false, 17, "Vittles recipes converted",
+constexpr ConverterSetup kVittles{name_of(IntermediateFile::kVittles), kVittlesExportFile, false, 17, "Vittles recipes converted",
                                   OpeningOrder::kOptionsLabelFiles};
 
 constexpr std::string_view kMarkerLine = "=====< RECIPE EXT";

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "converters/text.h"
+#include "platform/text.h"
 #include "splitter/capture_formats.h"
 #include "splitter/recognition.h"
 
@@ -13,7 +13,7 @@ namespace {
 bool is_compuchef_end(std::string_view line) { return begins_with(line, "    *** Recipe "); }
 bool is_tear_line(std::string_view line) { return begins_with(line, "--- "); }
 bool is_mrs_end(std::string_view line) { return is_tear_line(line) || begins_with(line, " --- "); }
-bool is_other_end(std::string_view line) { return begins_with(line, "---End"); }
+bool is_other_end(std::string_view line) { return begins_with(line, kOtherEndLine); }
 bool is_griddle_second_line(std::string_view line) { return begins_with(line, "%%%%%  "); }
 
 bool is_larderly_end(std::string_view line) {

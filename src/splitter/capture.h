@@ -29,9 +29,6 @@ enum class RecipeKind {
 /// through its error screen.
 Flow capture_recipe(SplitterState& state, RecipeKind kind);
 
-inline constexpr std::string_view kImportableHeader =
-    "----- Recipe in Meal-Master v6.2 and above Importable Format from CHOW 4.3";
-
 /// What the Meal-Master extract header decides: the header put in its place,
 /// the closing line, the colour the recipe is closed in and its file.
 struct MealMasterLayout {

@@ -2,7 +2,7 @@
 // keywords cased as the options file says and their end line normalised.
 #include <string>
 
-#include "converters/text.h"
+#include "platform/text.h"
 #include "splitter/capture_formats.h"
 #include "splitter/recognition.h"
 
@@ -39,7 +39,7 @@ bool rewrite_keywords(std::string& line, const CasingFlags& flags) {
 // "-End" lines stay as they are; the lower-case and indented forms become
 // the export format's own end line.
 void normalise_end_line(std::string& line) {
-  if (!begins_with(line, "-End")) line.assign("-End Recipe Export-");
+  if (!begins_with(line, "-End")) line.assign(kExportEnd);
 }
 
 // The converters and the importing program expect the line behind the

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "converters/text.h"
+#include "platform/text.h"
 #include "splitter/capture_formats.h"
 #include "splitter/recognition.h"
 
@@ -12,16 +12,13 @@ namespace chow {
 namespace {
 
 constexpr std::array<MealMasterLayout, 3> kLayouts = {{
-    {"------------- Recipe Extracted from Meal-Master (tm) v6.14 ------------------", 77, colour::kLightMagenta,
-     IntermediateFile::kMealMast},
-    {"------------- Recipe Extracted from Meal-Master (tm) v6.15 --------------------", 79,
-     colour::kLightMagenta, IntermediateFile::kMealMast},
-    {kImportableHeader, 79, colour::kYellow, IntermediateFile::kImportMmf},
+    {kExtractHeader614, kClosingHyphens614, colour::kLightMagenta, IntermediateFile::kMealMast},
+    {kExtractHeader615, kClosingHyphens, colour::kLightMagenta, IntermediateFile::kMealMast},
+    {kImportableHeader, kClosingHyphens, colour::kYellow, IntermediateFile::kImportMmf},
 }};
 static_assert(kLayouts[0].header.size() == 77 && kLayouts[1].header.size() == 79 &&
               kLayouts[2].header.size() == 74);
 
-constexpr std::size_t kImportableClosingHyphens = 79;
 constexpr std::size_t kRewrittenPrefix = 13, kRewrittenMaximum = kRewrittenPrefix + 66;
 constexpr std::size_t kDividerWidth = 74;
 constexpr std::size_t kDividerClosingHyphens = 5;
@@ -185,7 +182,7 @@ Flow capture_mealmaster_importable(SplitterState& state, const RecipeFormat& for
   do {
     open_position_or_fail(state, format);
   } while (!read_and_test_for_end(state, format, servings_seen, end_line_as_read));
-  state.current_line.assign(kImportableClosingHyphens, '-');
+  state.current_line.assign(kClosingHyphens, '-');
   state.buffer.add(state.current_line);
   finish_recipe(state, format.file, format.group);
   // Where the footer is missing, the next recipe's header ended this one;

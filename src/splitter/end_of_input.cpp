@@ -11,11 +11,8 @@ void show_end_of_file_line(Console& console, long long line_counter) {
   console.put_line();
 }
 
-// A lone carriage return, so that every file ends in 13 13 10: its reader
-// sees two more empty lines, and the converters never process a file's last
-// line, so the last real end line is processed.
 void write_closing_lines(SplitterState& state) {
-  for (auto& file : state.files) file->write_line("\r");
+  for (auto& file : state.files) file->write_line(kIntermediateClosingLine);
 }
 
 }  // namespace

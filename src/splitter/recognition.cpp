@@ -1,6 +1,6 @@
 #include "splitter/recognition.h"
 
-#include "converters/text.h"
+#include "platform/text.h"
 #include "splitter/capture.h"
 #include "splitter/error_screens.h"
 
@@ -24,7 +24,7 @@ constexpr PrefixTest kPrefixTests[] = {
     {"     *********", LineOutcome::kShiftedCompuChef},
     {"MRS: MASTER ", LineOutcome::kMrs},
     {"=====< RECIPE ", LineOutcome::kVittles},
-    {"---Start", LineOutcome::kOther},
+    {kOtherStartLine, LineOutcome::kOther},
     {"%%%%%%%%%%%%", LineOutcome::kGriddle},
 };
 

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "console/program.h"
-#include "converters/casing.h"
+#include "contract/phases.h"
+#include "casing/casing.h"
 #include "platform/files.h"
 #include "splitter/board.h"
 
@@ -26,12 +27,6 @@ enum class Flow { kGoOn, kExamineAgain, kEndOfInput };
 /// Every error screen but the column one reports the line counter less this,
 /// so a caller that means the current line adds it first.
 inline constexpr long long kErrorScreenOffset = 200;
-
-/// The intermediate files, in the order they are created and closed.
-enum class IntermediateFile { kLarderly, kCompChef, kMealMast, kMrsMast, kVittles, kOther, kGriddle, kImportMmf };
-inline constexpr int kIntermediateFileCount = 8;
-inline constexpr std::array<std::string_view, kIntermediateFileCount> kIntermediateFileNames = {
-    "LARDERLY", "COMPCHEF", "MEALMAST", "MRS-MAST", "VITTLES", "OTHER", "GRIDDLE", "IMPORT.MMF"};
 
 /// The lines of the recipe under way, positions counted from 1. The strings
 /// keep their capacity from recipe to recipe, so a long input costs no

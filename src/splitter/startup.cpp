@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "converters/converters.h"
-#include "converters/text.h"
+#include "contract/phases.h"
+#include "platform/text.h"
 #include "splitter/listing.h"
 
 namespace chow {

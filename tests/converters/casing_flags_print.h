@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "converters/casing.h"
+#include "casing/casing.h"
 
 namespace chow {
 

@@ -1,4 +1,4 @@
-#include "converters/casing.h"
+#include "casing/casing.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "casing_flags_print.h"
-#include "converters/casing.h"
+#include "casing/casing.h"
 #include "converters/converters.h"
 #include "support/fake_machine.h"
 

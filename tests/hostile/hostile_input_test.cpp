@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "splitter/chow43.h"
+#include "chow43/chow43.h"
 #include "splitter/chow43_rig.h"
 
 namespace chow {

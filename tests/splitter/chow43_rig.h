@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "console/program.h"
-#include "splitter/chow43.h"
+#include "chow43/chow43.h"
 #include "splitter/splitter_state.h"
 #include "support/fake_machine.h"
 

@@ -1,6 +1,6 @@
 // The whole program on inputs that exercise the first phase from the prompt
 // to the key that starts the conversions.
-#include "splitter/chow43.h"
+#include "chow43/chow43.h"
 
 #include <gtest/gtest.h>
 

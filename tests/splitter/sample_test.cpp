@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "splitter/chow43.h"
+#include "chow43/chow43.h"
 #include "support/fake_machine.h"
 
 namespace chow {

@@ -1,9 +1,9 @@
-#include "converters/casing.h"
+#include "casing/casing.h"
 
 #include <string>
 #include <vector>
 
-#include "converters/text.h"
+#include "platform/text.h"
 
 namespace chow {
 

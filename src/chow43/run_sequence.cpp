@@ -1,4 +1,4 @@
-#include "splitter/run_sequence.h"
+#include "chow43/run_sequence.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 #pragma once
-// CHOW43: the first phase (start-up, recognition, captures, board, end of
-// input, error screens) and the run sequence of the second.
+// CHOW43: the first phase, which splits the input into the intermediate
+// files, then the run sequence of the second, which converts them.
 
 #include "console/program.h"
 
