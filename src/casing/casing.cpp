@@ -74,10 +74,25 @@ std::string capitalise_words(std::string_view text) {
   return result;
 }
 
+void write_options(TextWriter& file, const CasingFlags& flags) {
+  for (long long flag : {flags.flag1, flags.flag2, flags.flag3}) file.write_line(std::to_string(flag));
+}
+
+TitleStyle title_style(const CasingFlags& flags) {
+  return flags.flag1 == 1 ? TitleStyle::kUpper : TitleStyle::kCapitalised;
+}
+
+TitleStyle strict_title_style(const CasingFlags& flags) {
+  const bool upper = flags.flag1 == 1 && (flags.flag2 == 0 || flags.flag2 == 1);
+  return upper ? TitleStyle::kUpper : TitleStyle::kCapitalised;
+}
+
+std::string apply_title_style(std::string_view lower_title, TitleStyle style) {
+  return style == TitleStyle::kUpper ? to_upper(lower_title) : capitalise_words(lower_title);
+}
+
 std::string case_title(std::string_view text, const CasingFlags& flags) {
-  std::string_view title = trim_spaces(text);
-  if (flags.flag1 == 1) return to_upper(title);
-  return capitalise_words(to_lower(title));
+  return apply_title_style(to_lower(trim_spaces(text)), title_style(flags));
 }
 
 KeywordStyle keyword_style(const CasingFlags& flags) {
@@ -85,6 +100,21 @@ KeywordStyle keyword_style(const CasingFlags& flags) {
   bool capitalised = (flags.flag1 == 0 && flags.flag2 == 1 && flags.flag3 == 0) ||
                      (flags.flag1 == 1 && flags.flag2 == 0 && flags.flag3 == 1);
   return capitalised ? KeywordStyle::kCapitalised : KeywordStyle::kLower;
+}
+
+KeywordStyle strict_keyword_style(const CasingFlags& flags) {
+  if (flags == CasingFlags{1, 1, 0}) return KeywordStyle::kUpper;
+  const KeywordStyle style = keyword_style(flags);
+  return style == KeywordStyle::kUpper ? KeywordStyle::kLower : style;
+}
+
+std::string case_compuchef_field(std::string_view lower_field, const CasingFlags& flags) {
+  if (flags.flag1 == 1 && flags.flag2 == 1) return to_upper(lower_field);
+  const bool lower = (flags.flag1 == 1 && flags.flag2 == 0 && flags.flag3 == 0) ||
+                     (flags.flag1 == 0 && flags.flag2 == 0);
+  std::string field(lower_field);
+  if (!lower && !field.empty()) field[0] = ascii_upper(field[0]);
+  return field;
 }
 
 std::string apply_keyword_style(std::string_view lower_text, KeywordStyle style) {

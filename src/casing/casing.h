@@ -31,8 +31,24 @@ inline constexpr std::string_view kOptionsFileName = "CHOW.CFG";
 /// number reads as 0; numbers too large for the flags saturate.
 CasingFlags read_options(FileSystem& files);
 
-/// Blanks removed at both ends; upper case if flag 1 is 1, else lower case
-/// and capitalised.
+/// Writes the flags as CHOW.CFG holds them: one number a line, flag 1 first.
+void write_options(TextWriter& file, const CasingFlags& flags);
+
+/// How a title is cased once it is in lower case.
+enum class TitleStyle { kUpper, kCapitalised };
+
+/// Upper case when flag 1 is 1, else capitalised: the rule of the OTHER,
+/// Griddle and Vittles converters and of recipes already in the export
+/// format.
+TitleStyle title_style(const CasingFlags& flags);
+/// Upper case only when flag 1 is 1 and flag 2 is 0 or 1, else capitalised:
+/// the rule of the CompuChef, Meal-Master and MRS converters. Both rules agree
+/// on every file the configuration program writes.
+TitleStyle strict_title_style(const CasingFlags& flags);
+/// Applies a style to a title already in lower case.
+std::string apply_title_style(std::string_view lower_title, TitleStyle style);
+
+/// Blanks removed at both ends, lower case, then title_style.
 std::string case_title(std::string_view text, const CasingFlags& flags);
 /// Blanks removed at both ends, lower case, "misc" for an empty text, then
 /// the keyword style of the flags.
@@ -47,8 +63,17 @@ enum class KeywordStyle { kUpper, kCapitalised, kLower };
 /// The keyword style of the flags: upper for (1,1,x); capitalised for (0,1,0)
 /// and (1,0,1); lower otherwise.
 KeywordStyle keyword_style(const CasingFlags& flags);
+/// As keyword_style, but upper case only for exactly (1,1,0), so that
+/// (1,1,1) keeps lower case: the rule for recipes already in the export
+/// format and for the OTHER converter's default keyword.
+KeywordStyle strict_keyword_style(const CasingFlags& flags);
 /// Applies a style to a text already in lower case: upper case,
 /// capitalise_words, or the text unchanged.
 std::string apply_keyword_style(std::string_view lower_text, KeywordStyle style);
+
+/// A CompuChef category field already in lower case: upper case for
+/// (1,1,x); unchanged for (1,0,0) and (0,0,x); otherwise only its first
+/// character raised, so that (0,1,1) capitalises too.
+std::string case_compuchef_field(std::string_view lower_field, const CasingFlags& flags);
 
 }  // namespace chow

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "casing/casing.h"
+
 namespace chow {
 
 namespace {
@@ -20,17 +22,17 @@ struct CasingOption {
   std::string_view label;
   std::string_view title_example;
   std::string_view keyword_example;
-  std::array<std::string_view, 3> flags;  // as written to CHOW.CFG, flag 1 first
+  CasingFlags flags;
 };
 
 // One row per choice on the screen. A new option needs a free key, three rows
 // inside the examples frame (grow the frame with it) and its three flags.
 constexpr std::array<CasingOption, 5> kOptions{{
-    {'1', 8, "Option [1] - ", "Title: RECIPE NAME", "Keywords: CAKE, CHOCOLATE", {"1", "1", "0"}},
-    {'2', 11, "Option [2] - ", "Title: RECIPE NAME", "Keywords: cake, chocolate", {"1", "0", "0"}},
-    {'3', 14, "Option [3] - ", "Title: RECIPE NAME", "Keywords: Cake, Chocolate", {"1", "0", "1"}},
-    {'4', 17, "Option [4] - ", "Title: Recipe Name", "Keywords: Cake, Chocolate", {"0", "1", "0"}},
-    {'5', 20, "Option [5] - ", "Title: Recipe Name", "Keywords: cake, chocolate", {"0", "0", "0"}},
+    {'1', 8, "Option [1] - ", "Title: RECIPE NAME", "Keywords: CAKE, CHOCOLATE", {1, 1, 0}},
+    {'2', 11, "Option [2] - ", "Title: RECIPE NAME", "Keywords: cake, chocolate", {1, 0, 0}},
+    {'3', 14, "Option [3] - ", "Title: RECIPE NAME", "Keywords: Cake, Chocolate", {1, 0, 1}},
+    {'4', 17, "Option [4] - ", "Title: Recipe Name", "Keywords: Cake, Chocolate", {0, 1, 0}},
+    {'5', 20, "Option [5] - ", "Title: Recipe Name", "Keywords: cake, chocolate", {0, 0, 0}},
 }};
 
 struct PlacedText {
@@ -90,12 +92,12 @@ void run_configuration(Program& program) {
   Console& console = program.console();
   // Created before anything is shown: whatever the user does next, the old
   // choice is gone, and leaving without a new one leaves the file empty.
-  std::unique_ptr<TextWriter> options_file = program.files().create("CHOW.CFG");
+  std::unique_ptr<TextWriter> options_file = program.files().create(kOptionsFileName);
   draw_configuration_screen(console);
 
   const std::string key = next_key(console);
   if (const CasingOption* option = option_for_key(key)) {
-    for (std::string_view flag : option->flags) options_file->write_line(flag);
+    write_options(*options_file, option->flags);
     program.end(0);
   }
   program.close_all_files();

@@ -29,27 +29,12 @@ struct CategoryField {
 };
 constexpr CategoryField kCategoryFields[] = {{17, 16}, {33, 16}, {49, 15}};
 
-// Upper case agrees with the usual title rule for every file CHOWCFG
-// writes, but a flag 2 other than 0 or 1 gives capitalised titles here.
 std::string compuchef_title(std::string_view line, const CasingFlags& flags) {
   std::string_view title;
   if (line.size() >= kTitleFraming) {
     title = columns(line, kTitleStart, line.size() - kTitleFraming);
   }
-  title = trim_spaces(title);
-  if (flags.flag1 == 1 && (flags.flag2 == 0 || flags.flag2 == 1)) return to_upper(title);
-  return capitalise_words(to_lower(title));
-}
-
-// Unlike the usual keyword rule, capitalised raises only a field's first
-// character, and (0,1,1) capitalises too.
-std::string case_category(std::string_view lower_field, const CasingFlags& flags) {
-  if (flags.flag1 == 1 && flags.flag2 == 1) return to_upper(lower_field);
-  bool lower = (flags.flag1 == 1 && flags.flag2 == 0 && flags.flag3 == 0) ||
-               (flags.flag1 == 0 && flags.flag2 == 0);
-  std::string field(lower_field);
-  if (!lower && !field.empty()) field[0] = ascii_upper(field[0]);
-  return field;
+  return apply_title_style(to_lower(trim_spaces(title)), strict_title_style(flags));
 }
 
 std::string compuchef_keywords(std::string_view line, const CasingFlags& flags) {
@@ -58,7 +43,7 @@ std::string compuchef_keywords(std::string_view line, const CasingFlags& flags) 
     std::string field = to_lower(trim_trailing_spaces(columns(line, place.column, place.width)));
     if (field.empty()) break;
     if (!keywords.empty()) keywords += ", ";
-    keywords += case_category(field, flags);
+    keywords += case_compuchef_field(field, flags);
   }
   if (keywords.empty()) return case_keywords("", flags);
   return keywords;

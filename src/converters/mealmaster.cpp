@@ -28,8 +28,7 @@ std::string mealmaster_title(std::string_view line, const CasingFlags& flags) {
   std::string title = to_lower(trim_spaces(from_column(line, kValueColumn)));
   // Whatever follows a "+" is not part of the name; the spaces before it stay.
   title = title.substr(0, title.find('+'));
-  if (flags.flag1 == 1 && (flags.flag2 == 0 || flags.flag2 == 1)) return to_upper(title);
-  return capitalise_words(title);
+  return apply_title_style(title, strict_title_style(flags));
 }
 
 // The two-word categories that may head the list, with how far the

@@ -24,9 +24,7 @@ bool is_end_line(std::string_view line) {
 }
 
 std::string mrs_title(std::string_view line, const CasingFlags& flags) {
-  std::string title = to_lower(trim_spaces(from_column(line, kValueColumn)));
-  if (flags.flag1 == 1 && (flags.flag2 == 0 || flags.flag2 == 1)) return to_upper(title);
-  return capitalise_words(title);
+  return apply_title_style(to_lower(trim_spaces(from_column(line, kValueColumn))), strict_title_style(flags));
 }
 
 // Every space gets a comma in front of it, so "beef main" becomes

@@ -18,11 +18,8 @@ constexpr ConverterSetup kOther{name_of(IntermediateFile::kOther), kOtherExportF
 constexpr std::string_view kStartLine = kOtherStartLine;
 constexpr std::string_view kEndLine = kOtherEndLine;
 
-// Only (1,1,0) writes it in capitals: (1,1,1) keeps "misc" here.
-std::string_view other_default_keyword(const CasingFlags& flags) {
-  if (flags == CasingFlags{1, 1, 0}) return "MISC";
-  if (keyword_style(flags) == KeywordStyle::kCapitalised) return "Misc";
-  return "misc";
+std::string other_default_keyword(const CasingFlags& flags) {
+  return apply_keyword_style("misc", strict_keyword_style(flags));
 }
 
 }  // namespace

@@ -19,15 +19,10 @@ bool rewrite_title(std::string& line, const CasingFlags& flags) {
   return true;
 }
 
-// Unlike case_keywords, upper case needs flag 3 to be 0 here: (1,1,1) keeps
-// the keywords of these recipes in lower case.
 std::string case_larderly_keywords(std::string_view text, const CasingFlags& flags) {
   std::string keywords = to_lower(trim_spaces(text));
   if (keywords.empty()) keywords = "misc";
-  const CasingFlags upper{1, 1, 0}, capitalised_a{0, 1, 0}, capitalised_b{1, 0, 1};
-  if (flags == upper) return to_upper(keywords);
-  if (flags == capitalised_a || flags == capitalised_b) return capitalise_words(keywords);
-  return keywords;
+  return apply_keyword_style(keywords, strict_keyword_style(flags));
 }
 
 bool rewrite_keywords(std::string& line, const CasingFlags& flags) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "casing_flags_print.h"
+#include "support/casing_flags_print.h"
 #include "casing/casing.h"
 #include "converters/converters.h"
 #include "support/fake_machine.h"

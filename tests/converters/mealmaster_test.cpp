@@ -42,6 +42,11 @@ struct FlagsCase {
   const char* keywords;
 };
 
+void PrintTo(const FlagsCase& c, std::ostream* out) {
+  *out << "flags ";
+  PrintTo(c.flags, out);
+}
+
 class MealMasterFlags : public ::testing::TestWithParam<FlagsCase> {};
 
 TEST_P(MealMasterFlags, CaseTitleAndKeywordList) {

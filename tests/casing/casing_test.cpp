@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "casing_flags_print.h"
+#include "support/casing_flags_print.h"
 #include "support/fake_machine.h"
 
 namespace chow {
@@ -152,6 +152,71 @@ TEST(OptionsFile, IncompleteGroupOrMissingFileFails) {
       EXPECT_EQ(error.text(), c.failure);
     }
   }
+}
+
+TEST(OptionsFile, WhatIsWrittenReadsBackAsTheSameFlags) {
+  for (const CasingFlags& flags : {kOption1, kOption2, kOption3, kOption4, kOption5}) {
+    testing::FakeMachine machine;
+    write_options(*machine.files->create("CHOW.CFG"), flags);
+    machine.files->close_all();
+    EXPECT_EQ(read_options(*machine.files), flags);
+  }
+  testing::FakeMachine machine;
+  write_options(*machine.files->create("CHOW.CFG"), kOption3);
+  machine.files->close_all();
+  EXPECT_EQ(machine.file("CHOW.CFG"), "1\r\n0\r\n1\r\n");
+}
+
+// Every casing rule the programs use, side by side for each flag triple: the
+// rules agree on the files the configuration program writes and part ways
+// only where the flags are hand-edited or (1,1,1).
+struct StyleRow {
+  CasingFlags flags;
+  TitleStyle title;
+  TitleStyle strict_title;
+  KeywordStyle keywords;
+  KeywordStyle strict_keywords;
+  const char* compuchef_field;  // "main dish" as the CompuChef converter cases it
+};
+
+constexpr TitleStyle kUp = TitleStyle::kUpper, kCap = TitleStyle::kCapitalised;
+constexpr KeywordStyle kKwUp = KeywordStyle::kUpper, kKwCap = KeywordStyle::kCapitalised,
+                       kKwLow = KeywordStyle::kLower;
+
+const StyleRow kStyleRows[] = {
+    {{0, 0, 0}, kCap, kCap, kKwLow, kKwLow, "main dish"},
+    {{0, 0, 1}, kCap, kCap, kKwLow, kKwLow, "main dish"},
+    {{0, 1, 0}, kCap, kCap, kKwCap, kKwCap, "Main dish"},
+    {{0, 1, 1}, kCap, kCap, kKwLow, kKwLow, "Main dish"},
+    {{1, 0, 0}, kUp, kUp, kKwLow, kKwLow, "main dish"},
+    {{1, 0, 1}, kUp, kUp, kKwCap, kKwCap, "Main dish"},
+    {{1, 1, 0}, kUp, kUp, kKwUp, kKwUp, "MAIN DISH"},
+    {{1, 1, 1}, kUp, kUp, kKwUp, kKwLow, "MAIN DISH"},
+    {{1, 2, 0}, kUp, kCap, kKwLow, kKwLow, "Main dish"},
+    {{2, 1, 0}, kCap, kCap, kKwLow, kKwLow, "Main dish"},
+};
+
+class CasingRules : public ::testing::TestWithParam<StyleRow> {};
+
+TEST_P(CasingRules, EachRuleGivesItsStyle) {
+  const StyleRow& row = GetParam();
+  EXPECT_EQ(title_style(row.flags), row.title);
+  EXPECT_EQ(strict_title_style(row.flags), row.strict_title);
+  EXPECT_EQ(keyword_style(row.flags), row.keywords);
+  EXPECT_EQ(strict_keyword_style(row.flags), row.strict_keywords);
+  EXPECT_EQ(case_compuchef_field("main dish", row.flags), row.compuchef_field);
+}
+
+INSTANTIATE_TEST_SUITE_P(FlagTriples, CasingRules, ::testing::ValuesIn(kStyleRows), [](const auto& info) {
+  const CasingFlags& f = info.param.flags;
+  return "Flags" + std::to_string(f.flag1) + std::to_string(f.flag2) + std::to_string(f.flag3);
+});
+
+TEST(CasingRules, StylesApplyToLowerCaseText) {
+  EXPECT_EQ(apply_title_style("apple-pie (easy)", TitleStyle::kUpper), "APPLE-PIE (EASY)");
+  EXPECT_EQ(apply_title_style("apple-pie (easy)", TitleStyle::kCapitalised), "Apple-Pie (Easy)");
+  EXPECT_EQ(apply_keyword_style("cake, new england", KeywordStyle::kCapitalised), "Cake, New England");
+  EXPECT_EQ(apply_keyword_style("cake", KeywordStyle::kLower), "cake");
 }
 
 }  // namespace
