@@ -79,7 +79,10 @@ void open_position_or_fail(SplitterState& state, const RecipeFormat& format) {
   state.buffer.open_position();
   if (format.colour != kNoColour) state.set_capture_colour(format.colour);
   if (state.buffer.count() > RecipeBuffer::kCapacity) {
-    show_error_screen(state.program, format.too_long, state.line_counter);
+    // Counted back from the line that would not fit: the recipe's first line
+    // when every place holds an input line, the line before it when the
+    // capture inserted an empty line.
+    show_error_screen(state.program, format.too_long, state.line_counter - RecipeBuffer::kCapacity);
   }
 }
 
@@ -108,7 +111,7 @@ bool store_and_read_next(SplitterState& state, const RecipeFormat& format) {
   }
   // A recipe whose end line never came is not dropped without a word: the
   // screen names its first line, and its end line is what is missing.
-  show_error_screen(state.program, format.too_long, state.recipe_first_line + kErrorScreenOffset);
+  show_error_screen(state.program, format.too_long, state.recipe_first_line);
 }
 
 Flow capture_common(SplitterState& state, const RecipeFormat& format) {
@@ -116,7 +119,7 @@ Flow capture_common(SplitterState& state, const RecipeFormat& format) {
     open_position_or_fail(state, format);
     if (!store_and_read_next(state, format)) return Flow::kEndOfInput;
     if (format.refuses_line != nullptr && format.refuses_line(state.current_line)) {
-      show_error_screen(state.program, format.too_long, state.line_counter + kErrorScreenOffset);
+      show_error_screen(state.program, format.too_long, state.line_counter);
     }
     if (is_abandoned(format, state)) {
       state.buffer.clear();

@@ -30,9 +30,6 @@ struct ScreenLayout {
   int title_column;
   Box box;
   int text_column;
-  // Every screen but the column error screen is shown with the counter 200
-  // ahead of the line it names (see the callers), and takes the 200 off.
-  bool counter_runs_200_ahead;
   std::vector<ScreenLine> lines;
 };
 
@@ -51,7 +48,7 @@ const ScreenLayout kScreens[] = {
     // kCompuChef: title and box top are free to choose within rows 2 to 4;
     // the title sits on row 3 right above a box from row 4, as on the
     // Larderly screen.
-    {"-=< ERROR IN COMPUCHEF RECIPE >=-", 3, 21, {4, 22, 12, 65}, 16, true,
+    {"-=< ERROR IN COMPUCHEF RECIPE >=-", 3, 21, {4, 22, 12, 65}, 16,
      {text(5, "We have a problem with a CompChef Recipe."),
       dashes(6),
       text(8, "There are three possibilites for this error:"),
@@ -64,7 +61,7 @@ const ScreenLayout kScreens[] = {
       text(19, "INPUT text file.  Use your text editor to fix"),
       text(20, "the problem.")}},
     // kMealMasterColumn
-    {"-=< ERROR FOUND IN A MEALMASTER RECIPE >=-", 4, 19, {6, 18, 9, 69}, 13, false,
+    {"-=< ERROR FOUND IN A MEALMASTER RECIPE >=-", 4, 19, {6, 18, 9, 69}, 13,
      {text(8, "Found text in column 1 & 2 of MealMaster Recipe."),
       text(9, "This recipe will not import into MealMaster!"),
       dashes(10),
@@ -74,7 +71,7 @@ const ScreenLayout kScreens[] = {
       text(15, "blank characters.  Use your text editor to correct"),
       text(16, "the error in this MealMaster recipe.")}},
     // kMealMaster
-    {"-=< ERROR FOUND IN MEALMASTER RECIPE >=-", 1, 20, {2, 23, 10, 68}, 13, true,
+    {"-=< ERROR FOUND IN MEALMASTER RECIPE >=-", 1, 20, {2, 23, 10, 68}, 13,
      {text(3, "We have a problem with a MealMaster Recipe."),
       dashes(4),
       text(6, "There are two possibilites for this error:"),
@@ -91,7 +88,7 @@ const ScreenLayout kScreens[] = {
       text(21, "INPUT text file.  Use your text editor to fix"),
       text(22, "the problem.")}},
     // kMrs
-    {"-=< ERROR IN MRS: TYPE RECIPE >=-", 1, 19, {2, 22, 10, 66}, 14, true,
+    {"-=< ERROR IN MRS: TYPE RECIPE >=-", 1, 19, {2, 22, 10, 66}, 14,
      {text(4, "We have a problem with an MRS: Recipe."),
       dashes(5),
       text(7, "There are two possibilites for this error:"),
@@ -105,7 +102,7 @@ const ScreenLayout kScreens[] = {
       text(19, "INPUT text file.  Use your text editor to fix"),
       text(20, "the problem.")}},
     // kOther
-    {"-=< ERROR IN OTHER TYPE RECIPE >=-", 2, 23, {4, 20, 15, 64}, 18, true,
+    {"-=< ERROR IN OTHER TYPE RECIPE >=-", 2, 23, {4, 20, 15, 64}, 18,
      {text(6, "We seem have a problem with an OTHER Recipe."),
       dashes(7),
       text(9, " There are two possibilites for this error:"),
@@ -116,7 +113,7 @@ const ScreenLayout kScreens[] = {
       text(17, "INPUT text file. Use your text editor to fix"),
       text(18, "the problem.")}},
     // kLarderly
-    {"-=< ERROR IN LARDERLY RECIPE >=-", 3, 23, {4, 20, 14, 63}, 17, true,
+    {"-=< ERROR IN LARDERLY RECIPE >=-", 3, 23, {4, 20, 14, 63}, 17,
      {text(6, "We have a problem with a Larderly Recipe."),
       dashes(7),
       text(9, "There are two possibilites for this error:"),
@@ -127,7 +124,7 @@ const ScreenLayout kScreens[] = {
       text(17, "INPUT text file. Use your text editor to fix"),
       text(18, "the problem.")}},
     // kGriddle
-    {"-=< ERROR FOUND IN A GRIDDLE RECIPE >=-", 2, 19, {4, 20, 14, 64}, 17, true,
+    {"-=< ERROR FOUND IN A GRIDDLE RECIPE >=-", 2, 19, {4, 20, 14, 64}, 17,
      {text(6, "We have a problem with a GRIDDLE type Recipe."),
       dashes(7),
       text(9, "There are two possibilites for this error:"),
@@ -138,7 +135,7 @@ const ScreenLayout kScreens[] = {
       text(17, "INPUT text file.  Use your text editor to fix"),
       text(18, "the problem.")}},
     // kVittles
-    {"-=< ERROR FOUND IN VITTLES TYPE RECIPE >=-", 1, 18, {2, 22, 10, 66}, 14, true,
+    {"-=< ERROR FOUND IN VITTLES TYPE RECIPE >=-", 1, 18, {2, 22, 10, 66}, 14,
      {text(4, "We have a problem with a Vittles Recipe."),
       dashes(5),
       text(7, "There are two possibilites for this error:"),
@@ -152,8 +149,6 @@ const ScreenLayout kScreens[] = {
       text(19, "INPUT text file.  Use your text editor to fix"),
       text(20, "the problem.")}},
 };
-
-constexpr long long kCounterLead = 200;
 
 static_assert(std::size(kScreens) == static_cast<std::size_t>(ErrorScreen::kVittles) + 1,
               "one layout per error screen");
@@ -181,7 +176,7 @@ void draw_lines(Console& console, const ScreenLayout& layout, long long reported
 
 }  // namespace
 
-void show_error_screen(Program& program, ErrorScreen screen, long long line_counter) {
+void show_error_screen(Program& program, ErrorScreen screen, long long line_to_fix) {
   const ScreenLayout& layout = kScreens[static_cast<int>(screen)];
   Console& console = program.console();
   console.alarm_sweep();
@@ -189,8 +184,7 @@ void show_error_screen(Program& program, ErrorScreen screen, long long line_coun
   console.move_cursor(layout.title_row, layout.title_column);
   console.put_line(layout.title);
   console.draw_box(layout.box.top, layout.box.bottom, layout.box.left, layout.box.right);
-  draw_lines(console, layout,
-             layout.counter_runs_200_ahead ? line_counter - kCounterLead : line_counter);
+  draw_lines(console, layout, line_to_fix);
   program.end(0);
 }
 

@@ -17,10 +17,8 @@ enum class ErrorScreen {
   kVittles,
 };
 
-/// The alarm, then the screen in yellow on blue; the number shown is the
-/// line counter less 200 on every screen but the Meal-Master column error
-/// screen, which shows the counter itself. Ends the program with status 0,
-/// all files closed as they are.
-[[noreturn]] void show_error_screen(Program& program, ErrorScreen screen, long long line_counter);
+/// The alarm, then the screen in yellow on blue, naming the input line to
+/// fix. Ends the program with status 0, all files closed as they are.
+[[noreturn]] void show_error_screen(Program& program, ErrorScreen screen, long long line_to_fix);
 
 }  // namespace chow

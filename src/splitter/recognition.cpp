@@ -96,8 +96,7 @@ Flow recognise_line(SplitterState& state) {
     case LineOutcome::kCompuChef:
       return capture_recipe(state, RecipeKind::kCompuChef);
     case LineOutcome::kShiftedCompuChef:
-      // The screen is to name this very line.
-      show_error_screen(state.program, ErrorScreen::kCompuChef, state.line_counter + kErrorScreenOffset);
+      show_error_screen(state.program, ErrorScreen::kCompuChef, state.line_counter);
     case LineOutcome::kMrs:
       return capture_recipe(state, RecipeKind::kMrs);
     case LineOutcome::kVittles:

@@ -24,10 +24,6 @@ namespace chow {
 /// found the input exhausted.
 enum class Flow { kGoOn, kExamineAgain, kEndOfInput };
 
-/// Every error screen but the column one reports the line counter less this,
-/// so a caller that means the current line adds it first.
-inline constexpr long long kErrorScreenOffset = 200;
-
 /// The lines of the recipe under way, positions counted from 1. The strings
 /// keep their capacity from recipe to recipe, so a long input costs no
 /// allocation per line once the first recipes have been seen.

@@ -52,8 +52,7 @@ struct ExpectedScreen {
 // Names the case in test listings instead of dumping its bytes.
 void PrintTo(const ExpectedScreen& expected, std::ostream* out) { *out << expected.name; }
 
-// Every screen is drawn with the counter at 1434; all but the column error
-// screen show it less 200.
+// Every screen is drawn naming line 1234.
 ExpectedScreen compuchef() {
   Picture p;
   p.put(3, 21, "-=< ERROR IN COMPUCHEF RECIPE >=-");
@@ -81,7 +80,7 @@ ExpectedScreen mealmaster_column() {
   p.put(10, 13, std::string(44, '-'));
   p.put(12, 13, "You must edit this recipe and correct the wordwrap");
   p.put(13, 13, "problem that is causing characters to show up in the");
-  p.put(14, 13, "first two characters of LINE 1434 , these two must be");
+  p.put(14, 13, "first two characters of LINE 1234 , these two must be");
   p.put(15, 13, "blank characters.  Use your text editor to correct");
   p.put(16, 13, "the error in this MealMaster recipe.");
   return {ErrorScreen::kMealMasterColumn, "MealMasterColumn", p, {6, 18, 9, 69}, {4, 4, 19, 60}, 17};
@@ -205,7 +204,7 @@ TEST_P(ErrorScreenTest, DrawsTheWholeScreenAfterTheAlarmAndEndsWithStatusZero) {
     program.console().set_colours(12, 1);
     auto larderly = program.files().create("LARDERLY");
     larderly->write_line("-Begin Recipe Export-");
-    show_error_screen(program, expected.screen, 1434);
+    show_error_screen(program, expected.screen, 1234);
   });
 
   EXPECT_EQ(status, 0);

@@ -1,6 +1,7 @@
-// The end of the input loses no recipe without a word: a recipe whose end
-// line is the file's last line is written, and one that the end cuts off
-// stops the run with its format's screen naming its first line.
+// One table of a whole recipe per capture: the end of the input loses none
+// without a word (a recipe whose end line is the file's last line is
+// written, one that the end cuts off stops the run), and every format stops
+// on its own error screen, naming the recipe's first line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -120,6 +121,23 @@ TEST_P(CutOffTest, ARecipeWithoutItsEndLineShowsItsScreenNamingItsFirstLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, CutOffTest, ::testing::ValuesIn(kFormats));
+
+class OwnScreenTest : public ::testing::TestWithParam<Format> {};
+
+TEST_P(OwnScreenTest, TwoHundredLinesWithoutTheEndLineShowItsScreenNamingItsFirstLine) {
+  const Format& f = GetParam();
+  std::vector<std::string> lines = {"chatter", "chatter"};
+  lines.insert(lines.end(), f.recipe.begin(), f.recipe.end() - 1);
+  lines.insert(lines.end(), 200, "  one more step");
+  lines.push_back(f.recipe.back());
+  Chow43Rig rig;
+  ASSERT_EQ(rig.run(crlf(lines)), 0);
+  EXPECT_EQ(rig.final_row(f.title_row, f.title_column).substr(0, f.title.size()), f.title);
+  const std::string number_line = "This recipe starts on line 3  in your";
+  EXPECT_EQ(rig.final_row(f.number_row, f.number_column).substr(0, number_line.size()), number_line);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFormat, OwnScreenTest, ::testing::ValuesIn(kFormats));
 
 // A row of percent signs at the very end of a mail is a signature box, just
 // as one followed by any other second line would be.
