@@ -1,7 +1,6 @@
 #pragma once
 // The keyboard as the programs see it: single keys, not echoed.
 
-#include <deque>
 #include <string>
 
 namespace chow {
@@ -29,28 +28,6 @@ class Keyboard {
   virtual void wait_for_input() = 0;
   /// Drops every key that is waiting.
   virtual void discard_waiting_keys() = 0;
-};
-
-/// Keys from a script, for tests. An empty entry stands for one call of
-/// read_key that finds no key waiting.
-class ScriptedKeyboard : public Keyboard {
- public:
-  ScriptedKeyboard() = default;
-  explicit ScriptedKeyboard(std::deque<std::string> keys) : keys_(std::move(keys)) {}
-  void push(std::string key) { keys_.push_back(std::move(key)); }
-  /// Each character of `text` as one key.
-  void type(const std::string& text);
-
-  std::string read_key() override;
-  void wait_for_input() override {}
-  void discard_waiting_keys() override;
-  /// Keys the program took, ended-source keys included.
-  int keys_read() const { return keys_read_; }
-  std::size_t keys_left() const { return keys_.size(); }
-
- private:
-  std::deque<std::string> keys_;
-  int keys_read_ = 0;
 };
 
 }  // namespace chow

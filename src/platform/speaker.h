@@ -1,7 +1,6 @@
 #pragma once
 // The PC speaker: tones one after another, durations in clock ticks.
 
-#include <vector>
 
 namespace chow {
 
@@ -20,19 +19,6 @@ class Speaker {
 class SilentSpeaker : public Speaker {
  public:
   void play_tone(int, float) override {}
-};
-
-/// Records the tones instead of playing them, for tests.
-class RecordingSpeaker : public Speaker {
- public:
-  struct Tone {
-    int frequency;
-    float duration_ticks;
-  };
-  void play_tone(int frequency, float duration_ticks) override {
-    tones.push_back({frequency, duration_ticks});
-  }
-  std::vector<Tone> tones;
 };
 
 }  // namespace chow

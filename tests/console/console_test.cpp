@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "console/frame_picture.h"
+#include "support/recording_display.h"
+#include "support/recording_speaker.h"
+#include "support/scripted_keyboard.h"
 
 namespace chow {
 namespace {

@@ -15,6 +15,9 @@
 #include "platform/keyboard.h"
 #include "platform/screen.h"
 #include "platform/speaker.h"
+#include "support/recording_display.h"
+#include "support/recording_speaker.h"
+#include "support/scripted_keyboard.h"
 
 namespace chow::testing {
 

@@ -1,4 +1,4 @@
-#include "platform/display.h"
+#include "support/recording_display.h"
 
 namespace chow {
 
