@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace chow {
 
 namespace {
@@ -116,6 +118,8 @@ std::optional<GlyphBand> band_for(long long counter) {
 }
 
 }  // namespace
+
+std::string_view board_label(BoardGroup group) { return trim_trailing_spaces(layout_of(group).label); }
 
 NumberText board_count_text(long long count) {
   // Unsigned, so that the smallest long long has a magnitude too.

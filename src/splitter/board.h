@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "console/console.h"
 
@@ -18,6 +19,9 @@ inline constexpr int kBoardGroupCount = 7;
 /// label: up to 999 put_number's text (" 57 "); beyond, the sign place and at
 /// most four characters padded with blanks to five: " 1234", " 12k ", " 3M  ".
 NumberText board_count_text(long long count);
+
+/// The group's label as the board shows it, without its trailing blanks.
+std::string_view board_label(BoardGroup group);
 
 class ProgressBoard {
  public:

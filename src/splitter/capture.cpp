@@ -30,25 +30,25 @@ bool is_extract_end(std::string_view line) {
 // colour, file, board group, error screen, end test and capture routine)
 // and a first-line test in recognition.cpp.
 constexpr RecipeFormat kFormats[] = {
-    {RecipeKind::kLarderly, colour::kLightGreen, IntermediateFile::kLarderly, BoardGroup::kLarderly,
+    {RecipeKind::kLarderly, "Larderly", colour::kLightGreen, IntermediateFile::kLarderly, BoardGroup::kLarderly,
      ErrorScreen::kLarderly, is_larderly_end, capture_larderly},
     // A tear line inside a CompuChef recipe means its end marker was missed.
-    {RecipeKind::kCompuChef, colour::kLightCyan, IntermediateFile::kCompChef, BoardGroup::kCompChef,
+    {RecipeKind::kCompuChef, "CompuChef", colour::kLightCyan, IntermediateFile::kCompChef, BoardGroup::kCompChef,
      ErrorScreen::kCompuChef, is_compuchef_end, capture_common, is_tear_line, nullptr, 1},
-    {RecipeKind::kMrs, colour::kLightRed, IntermediateFile::kMrsMast, BoardGroup::kMrsMast, ErrorScreen::kMrs,
+    {RecipeKind::kMrs, "MRS", colour::kLightRed, IntermediateFile::kMrsMast, BoardGroup::kMrsMast, ErrorScreen::kMrs,
      is_mrs_end, capture_common},
-    {RecipeKind::kVittles, colour::kCyan, IntermediateFile::kVittles, BoardGroup::kVittles,
+    {RecipeKind::kVittles, "Vittles", colour::kCyan, IntermediateFile::kVittles, BoardGroup::kVittles,
      ErrorScreen::kVittles, is_tear_line, capture_common},
-    {RecipeKind::kOther, colour::kBrightWhite, IntermediateFile::kOther, BoardGroup::kOther, ErrorScreen::kOther,
+    {RecipeKind::kOther, "OTHER", colour::kBrightWhite, IntermediateFile::kOther, BoardGroup::kOther, ErrorScreen::kOther,
      is_other_end, capture_common},
     // A row of percent signs is only a Griddle header when the row below it
     // is one too.
-    {RecipeKind::kGriddle, colour::kLightMagenta, IntermediateFile::kGriddle, BoardGroup::kGriddle,
+    {RecipeKind::kGriddle, "Griddle", colour::kLightMagenta, IntermediateFile::kGriddle, BoardGroup::kGriddle,
      ErrorScreen::kGriddle, is_tear_line, capture_common, nullptr, is_griddle_second_line},
-    {RecipeKind::kMealMasterImportable, colour::kYellow, IntermediateFile::kImportMmf, BoardGroup::kMealMast,
+    {RecipeKind::kMealMasterImportable, kMealMasterName, colour::kYellow, IntermediateFile::kImportMmf, BoardGroup::kMealMast,
      ErrorScreen::kMealMaster, is_importable_end, capture_mealmaster_importable},
     // File and closing colour come from the layout chosen from the header.
-    {RecipeKind::kMealMasterExtract, kNoColour, IntermediateFile::kMealMast, BoardGroup::kMealMast,
+    {RecipeKind::kMealMasterExtract, kMealMasterName, kNoColour, IntermediateFile::kMealMast, BoardGroup::kMealMast,
      ErrorScreen::kMealMaster, is_extract_end, capture_mealmaster_extract},
 };
 
@@ -72,7 +72,11 @@ bool is_abandoned(const RecipeFormat& format, const SplitterState& state) {
 Flow capture_recipe(SplitterState& state, RecipeKind kind) {
   const RecipeFormat& format = format_of(kind);
   state.recipe_first_line = state.line_counter;
-  return format.capture(state, format);
+  state.capturing = true;
+  state.lines_of_recipe.clear();
+  const Flow flow = format.capture(state, format);
+  state.capturing = false;
+  return flow;
 }
 
 void open_position_or_fail(SplitterState& state, const RecipeFormat& format) {
@@ -82,7 +86,8 @@ void open_position_or_fail(SplitterState& state, const RecipeFormat& format) {
     // Counted back from the line that would not fit: the recipe's first line
     // when every place holds an input line, the line before it when the
     // capture inserted an empty line.
-    show_error_screen(state.program, format.too_long, state.line_counter - RecipeBuffer::kCapacity);
+    stop_on_problem(state, {format.too_long, state.line_counter - RecipeBuffer::kCapacity, format.name,
+                            "no end line within 200 lines"});
   }
 }
 
@@ -111,7 +116,8 @@ bool store_and_read_next(SplitterState& state, const RecipeFormat& format) {
   }
   // A recipe whose end line never came is not dropped without a word: the
   // screen names its first line, and its end line is what is missing.
-  show_error_screen(state.program, format.too_long, state.recipe_first_line);
+  stop_on_problem(state, {format.too_long, state.recipe_first_line, format.name,
+                          "no end line before the end of the file"});
 }
 
 Flow capture_common(SplitterState& state, const RecipeFormat& format) {
@@ -119,7 +125,7 @@ Flow capture_common(SplitterState& state, const RecipeFormat& format) {
     open_position_or_fail(state, format);
     if (!store_and_read_next(state, format)) return Flow::kEndOfInput;
     if (format.refuses_line != nullptr && format.refuses_line(state.current_line)) {
-      show_error_screen(state.program, format.too_long, state.line_counter);
+      stop_on_problem(state, {format.too_long, state.line_counter, format.name, "a tear line before the end line"});
     }
     if (is_abandoned(format, state)) {
       state.buffer.clear();

@@ -16,6 +16,8 @@ using LineTest = bool (*)(std::string_view line);
 
 struct RecipeFormat {
   RecipeKind kind;
+  /// How a check names the format.
+  std::string_view name;
   /// Foreground set on blue each time through the capture loop; kNoColour
   /// where the capture sets its colour only when it closes.
   int colour;
@@ -57,6 +59,8 @@ bool is_tilde_divider(std::string_view line);
 /// The footer of a recipe framed by "MMMMM": that word alone, trailing
 /// blanks aside.
 bool is_mmmmm_footer(std::string_view line);
+
+inline constexpr std::string_view kMealMasterName = "Meal-Master";
 
 /// Adds 1 to the fill count, sets the format's colour and shows the
 /// format's error screen when the count passes the buffer's capacity.

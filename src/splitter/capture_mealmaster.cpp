@@ -205,7 +205,8 @@ Flow capture_mealmaster_extract(SplitterState& state, const RecipeFormat& format
         redraw_as_divider(state.current_line);
         break;
       case FirstColumns::kRefused:
-        show_error_screen(state.program, ErrorScreen::kMealMasterColumn, state.line_counter);
+        stop_on_problem(state,
+                        {ErrorScreen::kMealMasterColumn, state.line_counter, format.name, "text in column 1 or 2"});
     }
   }
   state.current_line.assign(layout.closing_hyphens, '-');

@@ -96,7 +96,8 @@ Flow recognise_line(SplitterState& state) {
     case LineOutcome::kCompuChef:
       return capture_recipe(state, RecipeKind::kCompuChef);
     case LineOutcome::kShiftedCompuChef:
-      show_error_screen(state.program, ErrorScreen::kCompuChef, state.line_counter);
+      stop_on_problem(state, {ErrorScreen::kCompuChef, state.line_counter, "CompuChef",
+                              "a header one column to the right"});
     case LineOutcome::kMrs:
       return capture_recipe(state, RecipeKind::kMrs);
     case LineOutcome::kVittles:
@@ -135,7 +136,37 @@ int choose_mealmaster_layout(std::string_view header, int anchor_column) {
   return 1;
 }
 
+namespace {
+
+bool read_line_of_a_check(SplitterState& state) {
+  if (state.lines_to_read_again.empty()) {
+    if (!state.input->read_line(state.current_line)) return true;
+    ++state.line_counter;
+  } else {
+    NumberedLine& again = state.lines_to_read_again.front();
+    state.current_line = std::move(again.text);
+    state.line_counter = again.number;
+    state.lines_to_read_again.pop_front();
+  }
+  if (state.capturing) state.lines_of_recipe.push_back({state.line_counter, state.current_line});
+  return false;
+}
+
+// A skipped recipe's lines after its first are examined as if the recipe
+// had never started, so that a header among them starts its own recipe.
+void read_skipped_recipe_again(SplitterState& state) {
+  state.lines_to_read_again.insert(state.lines_to_read_again.begin(),
+                                   std::make_move_iterator(state.lines_of_recipe.begin()),
+                                   std::make_move_iterator(state.lines_of_recipe.end()));
+  state.lines_of_recipe.clear();
+  state.capturing = false;
+  state.buffer.clear();
+}
+
+}  // namespace
+
 bool read_input_line(SplitterState& state) {
+  if (state.problems != nullptr) return read_line_of_a_check(state);
   if (!state.input->read_line(state.current_line)) return true;
   ++state.line_counter;
   state.board.show_line_counter(state.line_counter);
@@ -145,9 +176,14 @@ bool read_input_line(SplitterState& state) {
 void run_recognition_loop(SplitterState& state) {
   Flow flow = Flow::kGoOn;
   for (;;) {
-    if (flow != Flow::kExamineAgain && read_input_line(state)) return;
-    flow = recognise_line(state);
-    if (flow == Flow::kEndOfInput) return;
+    try {
+      if (flow != Flow::kExamineAgain && read_input_line(state)) return;
+      flow = recognise_line(state);
+      if (flow == Flow::kEndOfInput) return;
+    } catch (const RecipeSkipped&) {
+      read_skipped_recipe_again(state);
+      flow = Flow::kGoOn;
+    }
   }
 }
 

@@ -2,14 +2,32 @@
 // The first phase of CHOW43: start-up, recognition, captures, board, end of
 // input and error screens.
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "console/program.h"
+#include "splitter/board.h"
+#include "splitter/splitter_state.h"
 
 namespace chow {
+
+struct GroupCount {
+  std::string_view label;
+  long long count;
+};
+/// The recipes a run would capture, per board group in the board's order.
+using RecipeCounts = std::array<GroupCount, kBoardGroupCount>;
 
 /// Asks for the input, splits it into the intermediate files and waits at
 /// the end of input; returns with every file closed and nothing of the
 /// phase left, or ends the program through an error screen or the fatal
 /// report.
 void split_input(Program& program);
+
+/// Reads the named file with the rules of the first phase, writing nothing:
+/// every recipe that would stop a run goes to `problems`, and the check goes
+/// on behind the first line of that recipe. Needs no options file.
+RecipeCounts check_input(Program& program, const std::string& name, ProblemList& problems);
 
 }  // namespace chow

@@ -18,6 +18,12 @@ void write_recipe(RecipeBuffer& buffer, TextWriter& file) {
   buffer.clear();
 }
 
+void stop_on_problem(SplitterState& state, const RecipeProblem& problem) {
+  if (state.problems == nullptr) show_error_screen(state.program, problem.screen, problem.line);
+  state.problems->add(problem);
+  throw RecipeSkipped{};
+}
+
 SplitterState::SplitterState(Program& program)
     : program(program), console(program.console()), board(program.console()) {}
 

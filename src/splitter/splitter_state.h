@@ -5,6 +5,7 @@
 // once before the conversions start.
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "casing/casing.h"
 #include "platform/files.h"
 #include "splitter/board.h"
+#include "splitter/error_screens.h"
 
 namespace chow {
 
@@ -50,6 +52,32 @@ class RecipeBuffer {
 /// Writes positions 1 to count of the buffer, one line each, and empties it.
 void write_recipe(RecipeBuffer& buffer, TextWriter& file);
 
+/// A recipe that would stop a run: the screen that would show, the line it
+/// would name, and in words what is wrong.
+struct RecipeProblem {
+  ErrorScreen screen;
+  long long line;
+  std::string_view format;
+  std::string_view cause;
+};
+
+/// Takes the problems of a check, which goes on past them.
+class ProblemList {
+ public:
+  virtual ~ProblemList() = default;
+  virtual void add(const RecipeProblem& problem) = 0;
+};
+
+/// Thrown in a check once a problem is listed: the recognition loop skips
+/// the recipe and resumes behind its first line.
+struct RecipeSkipped {};
+
+/// An input line with its number, kept so that a check can read it again.
+struct NumberedLine {
+  long long number;
+  std::string text;
+};
+
 struct SplitterState {
   explicit SplitterState(Program& program);
 
@@ -75,6 +103,18 @@ struct SplitterState {
   // Only one capture runs at a time and each leaves its buffer empty, so the
   // formats share one buffer: nothing of a finished recipe is ever read again.
   RecipeBuffer buffer;
+
+  // A check (nullptr in a run) lists each problem instead of stopping, and
+  // reads the lines of a skipped recipe again behind its first line; so it
+  // keeps the lines of the recipe under way as they were read.
+  ProblemList* problems = nullptr;
+  bool capturing = false;
+  std::vector<NumberedLine> lines_of_recipe;
+  std::deque<NumberedLine> lines_to_read_again;
 };
+
+/// Shows the problem's error screen, which ends the run; in a check, lists
+/// it and throws RecipeSkipped.
+[[noreturn]] void stop_on_problem(SplitterState& state, const RecipeProblem& problem);
 
 }  // namespace chow
