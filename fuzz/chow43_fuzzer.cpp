@@ -95,11 +95,12 @@ std::optional<std::vector<std::string>> crlf_lines(std::string_view bytes) {
   return lines;
 }
 
-// A line read back from a DOS text file never holds a carriage return (it
-// ends the line) nor a Ctrl-Z (it ends the file), so no line that the
-// program writes holds one, apart from the closing line, which is a lone CR.
+// A line of the input never holds a carriage return or a line feed (each
+// ends the line) nor a Ctrl-Z (it ends the file), and the converters read
+// only what the first phase wrote, so no line that the program writes holds
+// one, apart from the closing line, which is a lone CR.
 bool holds_line_end_or_eof(const std::string& line) {
-  return line.find('\r') != std::string::npos || line.find('\x1a') != std::string::npos;
+  return line.find_first_of("\r\n\x1a") != std::string::npos;
 }
 
 std::vector<std::string> checked_lines(const std::string& name, std::string_view bytes) {
@@ -118,7 +119,7 @@ std::vector<std::string> check_intermediate(const FakeMachine& machine, const st
   require(ends_closed == closed, name + (closed ? " lacks" : " has") + " its closing line");
   if (closed) bytes.resize(bytes.size() - kClosingLine.size());
   std::vector<std::string> lines = checked_lines(name, bytes);
-  for (const auto& line : lines) require(!holds_line_end_or_eof(line), name + " line holds CR or Ctrl-Z");
+  for (const auto& line : lines) require(!holds_line_end_or_eof(line), name + " line holds CR, LF or Ctrl-Z");
   return lines;
 }
 
@@ -145,7 +146,7 @@ void check_export(const FakeMachine& machine, const std::string& name,
     kept = visible.size();
   }
   for (const auto& line : checked_lines(name, std::string_view(bytes).substr(kept))) {
-    require(!holds_line_end_or_eof(line), name + " line holds CR or Ctrl-Z");
+    require(!holds_line_end_or_eof(line), name + " line holds CR, LF or Ctrl-Z");
   }
 }
 
@@ -163,7 +164,10 @@ bool is_row_of_hyphens(const std::string& line) {
 // end line is the one line of a recipe that passes it. The Meal-Master
 // captures end on a row of 77 or 79 hyphens, which no body line can be: it
 // would have passed the end test (hyphens at columns 26 to 38, or a line
-// beginning "-----").
+// beginning "-----"). The importable capture keeps that: its head lines are
+// tested again once rewritten, the empty line it puts behind the header is
+// no row, and the line that ended it is not stored but examined again,
+// starting at most one recipe of its own, which writes its own end line.
 struct GroupCount {
   int row;
   std::vector<std::string> files;
@@ -214,6 +218,39 @@ void check_counts(const FakeMachine& machine, const std::vector<std::string>& bo
   }
 }
 
+// The lines of the input as the first phase reads them: those before the
+// first Ctrl-Z, each ended by CR LF, a lone CR or a lone LF, the last one
+// with or without its end.
+long long input_line_count(std::string_view input) {
+  input = input.substr(0, input.find('\x1a'));
+  long long lines = 0;
+  std::size_t at = 0;
+  while (at < input.size()) {
+    ++lines;
+    const std::size_t end = input.find_first_of("\r\n", at);
+    if (end == std::string_view::npos) break;
+    at = end + (input.substr(end, 2) == "\r\n" ? 2 : 1);
+  }
+  return lines;
+}
+
+long long number_behind(const std::string& row, std::string_view label) {
+  const std::size_t at = row.find(label);
+  require(at != std::string::npos, "no \"" + std::string(label) + "\" on the board");
+  return shown_count(row.substr(at + label.size()));
+}
+
+// Every line is read and counted, the last one included, whatever ends it.
+void check_line_count(const std::vector<std::string>& board, const std::string& input) {
+  const long long lines = input_line_count(input);
+  const long long at_end = number_behind(board[1], "E.O.F. at Line ");
+  require(at_end == lines, "E.O.F. at line " + std::to_string(at_end) + " of an input of " +
+                               std::to_string(lines) + " lines");
+  if (lines == 0) return;  // no line, no counter
+  const long long counted = number_behind(board[0], "Input File Line #");
+  require(counted == lines, "line counter shows " + std::to_string(counted) + " of " + std::to_string(lines));
+}
+
 bool screen_shows(const FakeMachine& machine, std::string_view text) {
   for (const auto& row : machine.rows()) {
     if (row.find(text) != std::string::npos) return true;
@@ -234,6 +271,7 @@ void check_normal_end(const FakeMachine& machine, const FuzzCase& fuzz_case) {
   const auto* board = end_of_input_board(machine);
   require(board != nullptr, "normal end without the end-of-input key wait");
   check_counts(machine, *board);
+  check_line_count(*board, fuzz_case.input);
   for (const char* name : kExportFiles) {
     bool appended = std::string_view(name) == "MM2LDOUT";
     check_export(machine, name, appended ? fuzz_case.old_export : std::nullopt);
