@@ -9,6 +9,11 @@
 //               (byte - 1) bytes;
 //   the rest    the input file, named at the prompt.
 // Every key wait is answered by the ended script (a carriage return).
+//
+// A run whose first phase ends normally is run a second time on its input
+// followed by lines that end every format's capture and start none: had the
+// first run silently lost a recipe still under way at the end of its input,
+// the second would write it, so both must write the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -307,16 +312,69 @@ void check_end(const FakeMachine& machine, const FuzzCase& fuzz_case, int status
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FuzzCase fuzz_case = split_fuzz_input(std::string_view(reinterpret_cast<const char*>(data), size));
-  FakeMachine machine;
+int run_case(FakeMachine& machine, const FuzzCase& fuzz_case) {
   machine.put_file(kInputName, fuzz_case.input);
   if (fuzz_case.options) machine.put_file("CHOW.CFG", *fuzz_case.options);
   if (fuzz_case.old_export) machine.put_file("MM2LDOUT", *fuzz_case.old_export);
   machine.keyboard.type(kInputName + "\r");
-  int status = machine.run(chow::kChow43Name, chow::kChow43FatalStatus, chow::run_chow43);
+  return machine.run(chow::kChow43Name, chow::kChow43FatalStatus, chow::run_chow43);
+}
+
+// Lines that end every format's capture and start none when the recognition
+// loop examines them. In this order a capture under way meets its own end
+// line before any line it refuses: the extract capture refuses text in
+// columns 1 and 2, CompuChef a tear line.
+const std::string_view kCaptureEndingLines[] = {
+    "",  // let go as the second line of a Griddle first row that ended the input
+    "----------------------------------------",  // both Meal-Master captures
+    "    *** Recipe ",                            // CompuChef
+    "---End",                                     // Other
+    "-End",                                       // Larderly
+    "--- ",                                       // MRS, Vittles, Griddle
+};
+
+std::string with_capture_ending_lines(const std::string& input) {
+  std::string extended = input + "\r\n";  // ends a last line left without its end
+  for (std::string_view line : kCaptureEndingLines) extended.append(line).append("\r\n");
+  return extended;
+}
+
+std::vector<long long> board_counts(const std::vector<std::string>& board) {
+  std::vector<long long> counts;
+  for (const auto& group : kGroups) counts.push_back(shown_count(board[static_cast<std::size_t>(group.row - 1)]));
+  return counts;
+}
+
+// A first phase that ended normally left nothing under way: a recipe cut off
+// by the end of the input shows its error screen (a lone Griddle first row
+// aside, which its second-line test lets go on any of these lines). Had one
+// been dropped without a word, the same input with the capture ending lines
+// behind it would write it (or stop on its screen); the lines themselves
+// start nothing, and behind a Ctrl-Z they are not even read.
+void check_nothing_dropped_at_end(const FakeMachine& machine, const FuzzCase& fuzz_case, int status) {
+  FuzzCase extended = fuzz_case;
+  extended.input = with_capture_ending_lines(fuzz_case.input);
+  FakeMachine second;
+  const int second_status = run_case(second, extended);
+  check_end(second, extended, second_status);
+  require(second_status == status, "exit status changes when capture ending lines follow the input");
+  const auto* board = end_of_input_board(second);
+  require(board != nullptr, "capture ending lines behind the input bring an error screen: a recipe was under way");
+  for (const char* name : kIntermediateFiles) {
+    require(second.file(name) == machine.file(name),
+            std::string(name) + " changes when capture ending lines follow the input: a recipe was dropped");
+  }
+  require(board_counts(*board) == board_counts(*end_of_input_board(machine)),
+          "board counts change when capture ending lines follow the input");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const FuzzCase fuzz_case = split_fuzz_input(std::string_view(reinterpret_cast<const char*>(data), size));
+  FakeMachine machine;
+  const int status = run_case(machine, fuzz_case);
   check_end(machine, fuzz_case, status);
+  if (end_of_input_board(machine) != nullptr) check_nothing_dropped_at_end(machine, fuzz_case, status);
   return 0;
 }
