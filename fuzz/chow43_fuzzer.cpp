@@ -9,6 +9,11 @@
 //               (byte - 1) bytes;
 //   the rest    the input file, named at the prompt.
 // Every key wait is answered by the ended script (a carriage return).
+//
+// A run whose first phase ends normally is run a second time on its input
+// followed by lines that end every format's capture and start none: had the
+// first run silently lost a recipe still under way at the end of its input,
+// the second would write it, so both must write the same.
 
 #include <cstddef>
 #include <cstdint>
@@ -95,11 +100,12 @@ std::optional<std::vector<std::string>> crlf_lines(std::string_view bytes) {
   return lines;
 }
 
-// A line read back from a DOS text file never holds a carriage return (it
-// ends the line) nor a Ctrl-Z (it ends the file), so no line that the
-// program writes holds one, apart from the closing line, which is a lone CR.
+// A line of the input never holds a carriage return or a line feed (each
+// ends the line) nor a Ctrl-Z (it ends the file), and the converters read
+// only what the first phase wrote, so no line that the program writes holds
+// one, apart from the closing line, which is a lone CR.
 bool holds_line_end_or_eof(const std::string& line) {
-  return line.find('\r') != std::string::npos || line.find('\x1a') != std::string::npos;
+  return line.find_first_of("\r\n\x1a") != std::string::npos;
 }
 
 std::vector<std::string> checked_lines(const std::string& name, std::string_view bytes) {
@@ -118,7 +124,7 @@ std::vector<std::string> check_intermediate(const FakeMachine& machine, const st
   require(ends_closed == closed, name + (closed ? " lacks" : " has") + " its closing line");
   if (closed) bytes.resize(bytes.size() - kClosingLine.size());
   std::vector<std::string> lines = checked_lines(name, bytes);
-  for (const auto& line : lines) require(!holds_line_end_or_eof(line), name + " line holds CR or Ctrl-Z");
+  for (const auto& line : lines) require(!holds_line_end_or_eof(line), name + " line holds CR, LF or Ctrl-Z");
   return lines;
 }
 
@@ -145,7 +151,7 @@ void check_export(const FakeMachine& machine, const std::string& name,
     kept = visible.size();
   }
   for (const auto& line : checked_lines(name, std::string_view(bytes).substr(kept))) {
-    require(!holds_line_end_or_eof(line), name + " line holds CR or Ctrl-Z");
+    require(!holds_line_end_or_eof(line), name + " line holds CR, LF or Ctrl-Z");
   }
 }
 
@@ -163,7 +169,10 @@ bool is_row_of_hyphens(const std::string& line) {
 // end line is the one line of a recipe that passes it. The Meal-Master
 // captures end on a row of 77 or 79 hyphens, which no body line can be: it
 // would have passed the end test (hyphens at columns 26 to 38, or a line
-// beginning "-----").
+// beginning "-----"). The importable capture keeps that: its head lines are
+// tested again once rewritten, the empty line it puts behind the header is
+// no row, and the line that ended it is not stored but examined again,
+// starting at most one recipe of its own, which writes its own end line.
 struct GroupCount {
   int row;
   std::vector<std::string> files;
@@ -214,6 +223,39 @@ void check_counts(const FakeMachine& machine, const std::vector<std::string>& bo
   }
 }
 
+// The lines of the input as the first phase reads them: those before the
+// first Ctrl-Z, each ended by CR LF, a lone CR or a lone LF, the last one
+// with or without its end.
+long long input_line_count(std::string_view input) {
+  input = input.substr(0, input.find('\x1a'));
+  long long lines = 0;
+  std::size_t at = 0;
+  while (at < input.size()) {
+    ++lines;
+    const std::size_t end = input.find_first_of("\r\n", at);
+    if (end == std::string_view::npos) break;
+    at = end + (input.substr(end, 2) == "\r\n" ? 2 : 1);
+  }
+  return lines;
+}
+
+long long number_behind(const std::string& row, std::string_view label) {
+  const std::size_t at = row.find(label);
+  require(at != std::string::npos, "no \"" + std::string(label) + "\" on the board");
+  return shown_count(row.substr(at + label.size()));
+}
+
+// Every line is read and counted, the last one included, whatever ends it.
+void check_line_count(const std::vector<std::string>& board, const std::string& input) {
+  const long long lines = input_line_count(input);
+  const long long at_end = number_behind(board[1], "E.O.F. at Line ");
+  require(at_end == lines, "E.O.F. at line " + std::to_string(at_end) + " of an input of " +
+                               std::to_string(lines) + " lines");
+  if (lines == 0) return;  // no line, no counter
+  const long long counted = number_behind(board[0], "Input File Line #");
+  require(counted == lines, "line counter shows " + std::to_string(counted) + " of " + std::to_string(lines));
+}
+
 bool screen_shows(const FakeMachine& machine, std::string_view text) {
   for (const auto& row : machine.rows()) {
     if (row.find(text) != std::string::npos) return true;
@@ -234,6 +276,7 @@ void check_normal_end(const FakeMachine& machine, const FuzzCase& fuzz_case) {
   const auto* board = end_of_input_board(machine);
   require(board != nullptr, "normal end without the end-of-input key wait");
   check_counts(machine, *board);
+  check_line_count(*board, fuzz_case.input);
   for (const char* name : kExportFiles) {
     bool appended = std::string_view(name) == "MM2LDOUT";
     check_export(machine, name, appended ? fuzz_case.old_export : std::nullopt);
@@ -269,16 +312,69 @@ void check_end(const FakeMachine& machine, const FuzzCase& fuzz_case, int status
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  FuzzCase fuzz_case = split_fuzz_input(std::string_view(reinterpret_cast<const char*>(data), size));
-  FakeMachine machine;
+int run_case(FakeMachine& machine, const FuzzCase& fuzz_case) {
   machine.put_file(kInputName, fuzz_case.input);
   if (fuzz_case.options) machine.put_file("CHOW.CFG", *fuzz_case.options);
   if (fuzz_case.old_export) machine.put_file("MM2LDOUT", *fuzz_case.old_export);
   machine.keyboard.type(kInputName + "\r");
-  int status = machine.run(chow::kChow43Name, chow::kChow43FatalStatus, chow::run_chow43);
+  return machine.run(chow::kChow43Name, chow::kChow43FatalStatus, chow::run_chow43);
+}
+
+// Lines that end every format's capture and start none when the recognition
+// loop examines them. In this order a capture under way meets its own end
+// line before any line it refuses: the extract capture refuses text in
+// columns 1 and 2, CompuChef a tear line.
+const std::string_view kCaptureEndingLines[] = {
+    "",  // let go as the second line of a Griddle first row that ended the input
+    "----------------------------------------",  // both Meal-Master captures
+    "    *** Recipe ",                            // CompuChef
+    "---End",                                     // Other
+    "-End",                                       // Larderly
+    "--- ",                                       // MRS, Vittles, Griddle
+};
+
+std::string with_capture_ending_lines(const std::string& input) {
+  std::string extended = input + "\r\n";  // ends a last line left without its end
+  for (std::string_view line : kCaptureEndingLines) extended.append(line).append("\r\n");
+  return extended;
+}
+
+std::vector<long long> board_counts(const std::vector<std::string>& board) {
+  std::vector<long long> counts;
+  for (const auto& group : kGroups) counts.push_back(shown_count(board[static_cast<std::size_t>(group.row - 1)]));
+  return counts;
+}
+
+// A first phase that ended normally left nothing under way: a recipe cut off
+// by the end of the input shows its error screen (a lone Griddle first row
+// aside, which its second-line test lets go on any of these lines). Had one
+// been dropped without a word, the same input with the capture ending lines
+// behind it would write it (or stop on its screen); the lines themselves
+// start nothing, and behind a Ctrl-Z they are not even read.
+void check_nothing_dropped_at_end(const FakeMachine& machine, const FuzzCase& fuzz_case, int status) {
+  FuzzCase extended = fuzz_case;
+  extended.input = with_capture_ending_lines(fuzz_case.input);
+  FakeMachine second;
+  const int second_status = run_case(second, extended);
+  check_end(second, extended, second_status);
+  require(second_status == status, "exit status changes when capture ending lines follow the input");
+  const auto* board = end_of_input_board(second);
+  require(board != nullptr, "capture ending lines behind the input bring an error screen: a recipe was under way");
+  for (const char* name : kIntermediateFiles) {
+    require(second.file(name) == machine.file(name),
+            std::string(name) + " changes when capture ending lines follow the input: a recipe was dropped");
+  }
+  require(board_counts(*board) == board_counts(*end_of_input_board(machine)),
+          "board counts change when capture ending lines follow the input");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const FuzzCase fuzz_case = split_fuzz_input(std::string_view(reinterpret_cast<const char*>(data), size));
+  FakeMachine machine;
+  const int status = run_case(machine, fuzz_case);
   check_end(machine, fuzz_case, status);
+  if (end_of_input_board(machine) != nullptr) check_nothing_dropped_at_end(machine, fuzz_case, status);
   return 0;
 }
