@@ -7,7 +7,6 @@
 
 #include <filesystem>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -46,35 +45,38 @@ std::string stop_of_the_run(const Chow43Rig& rig) {
       {"ERROR IN OTHER TYPE RECIPE", "OTHER"},      {"ERROR IN LARDERLY RECIPE", "Larderly"},
       {"ERROR FOUND IN A GRIDDLE RECIPE", "Griddle"}, {"ERROR FOUND IN VITTLES TYPE RECIPE", "Vittles"}};
   std::string format, line;
-  const std::regex number("(starts on line|LINE) (-?[0-9]+)");
   for (const std::string& row : rig.machine.rows()) {
     for (const auto& [title, name] : kTitles) {
       if (row.find(title) != std::string::npos) format = name;
     }
-    std::smatch found;
-    if (std::regex_search(row, found, number)) line = found[2];
+    for (const std::string marker : {"starts on line ", "LINE "}) {
+      const std::size_t at = row.find(marker);
+      if (at == std::string::npos) continue;
+      const std::size_t digits = at + marker.size();
+      line = row.substr(digits, row.find(' ', digits) - digits);
+    }
   }
   return format.empty() ? "" : format + " recipe at line " + line;
 }
 
 std::string first_problem(const CheckResult& result) {
-  static const std::regex problem("^[^:]*:(-?[0-9]+): error: (.*) recipe: .*$");
   for (const std::string& line : result.lines) {
-    std::smatch found;
-    if (std::regex_match(line, found, problem)) return std::string(found[2]) + " recipe at line " + std::string(found[1]);
+    const std::size_t error = line.find(": error: ");
+    const std::size_t recipe = line.find(" recipe: ");
+    if (error == std::string::npos || recipe == std::string::npos) continue;
+    const std::size_t number = line.rfind(':', error - 1) + 1;
+    return line.substr(error + 9, recipe - error - 9) + " recipe at line " + line.substr(number, error - number);
   }
   return "";
 }
 
 // The summary's counts in the board's order, as the board writes them.
 std::vector<std::string> summary_counts(const CheckResult& result) {
-  static const std::regex count(" ([0-9]+)[,)]");
-  std::vector<std::string> counts;
   const std::string& summary = result.lines.back();
-  const std::string inside = summary.substr(summary.find('('));
-  for (auto it = std::sregex_iterator(inside.begin(), inside.end(), count); it != std::sregex_iterator(); ++it) {
-    counts.push_back((*it)[1]);
-  }
+  const std::size_t open = summary.find('('), close = summary.find(')');
+  std::vector<std::string> counts;
+  std::istringstream groups(summary.substr(open + 1, close - open - 1));
+  for (std::string group; std::getline(groups, group, ',');) counts.push_back(group.substr(group.rfind(' ') + 1));
   return counts;
 }
 
