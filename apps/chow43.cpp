@@ -4,7 +4,7 @@
 #include "chow43/chow43.h"
 
 int main() {
-  auto host = chow::open_host_platform();
+  auto host = chow::open_host_platform("chow43");
   chow::Console console(host->screen, host->keyboard(), host->speaker(), host->display());
   chow::Program program(chow::kChow43Name, chow::kChow43FatalStatus, console, host->files());
   return program.run(chow::run_chow43);

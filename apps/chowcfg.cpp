@@ -4,7 +4,7 @@
 #include "platform/host.h"
 
 int main() {
-  auto host = chow::open_host_platform();
+  auto host = chow::open_host_platform("chowcfg");
   chow::Console console(host->screen, host->keyboard(), host->speaker(), host->display());
   chow::Program program(chow::kChowcfgName, chow::kChowcfgFatalStatus, console, host->files());
   return program.run(chow::run_configuration);
