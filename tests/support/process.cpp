@@ -166,6 +166,16 @@ StartedProcess start_process(const std::vector<std::string>& command,
   return {child, output_pipe.read_end};
 }
 
+pid_t start_process_on_terminal(const std::vector<std::string>& command,
+                                const std::filesystem::path& folder, int terminal) {
+  const std::vector<char*> arguments = argument_list(command);
+  const std::string folder_name = folder.string();
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child == 0) become(arguments, folder_name.empty() ? nullptr : folder_name.c_str(), terminal, terminal, terminal);
+  return child;
+}
+
 bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }

@@ -45,6 +45,12 @@ struct StartedProcess {
 StartedProcess start_process(const std::vector<std::string>& command,
                              const std::filesystem::path& folder, int input);
 
+/// Starts `command` in `folder` with `terminal` (a pseudo-terminal's slave
+/// end) as its standard input, output and error, as a shell in a terminal
+/// window starts it, and returns its process id at once.
+pid_t start_process_on_terminal(const std::vector<std::string>& command,
+                                const std::filesystem::path& folder, int terminal);
+
 bool contains(std::string_view text, std::string_view part);
 
 }  // namespace chow::testing
