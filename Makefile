@@ -6,7 +6,7 @@ SCRATCH ?= $(CURDIR)/scratch
 # Warnings as errors: CI builds with WERROR=ON.
 WERROR ?= OFF
 
-.PHONY: all configure build test run clean
+.PHONY: all configure build programs test run clean
 
 all: build
 
@@ -18,14 +18,20 @@ configure:
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The two programs alone, without the tests: all a run or an install needs.
+programs: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target chow43 chowcfg
+
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-# Starts CHOW43 in a scratch folder holding the bundled sample and CHOW.CFG.
-run: build
+# Starts CHOW43 on the bundled sample in a scratch folder holding a copy of it
+# and CHOW.CFG; `make run RUN_ARGS=` starts it at its prompt instead.
+RUN_ARGS ?= SAMPLE.TXT
+run: programs
 	mkdir -p $(SCRATCH)
 	cp examples/* $(SCRATCH)/
-	cd $(SCRATCH) && $(CURDIR)/$(BUILD_DIR)/apps/chow43
+	cd $(SCRATCH) && $(CURDIR)/$(BUILD_DIR)/apps/chow43 $(RUN_ARGS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SCRATCH)
@@ -53,13 +59,13 @@ FUZZ_SECONDS ?= 300
 fuzz:
 	FUZZ_SECONDS=$(FUZZ_SECONDS) bash fuzz/run.sh
 
-# Installs the programs, their manual pages and the sample under PREFIX;
-# DESTDIR, when set, stages the tree below it (for packagers).
+# Installs the programs (stripped), their manual pages and the sample under
+# PREFIX; DESTDIR, when set, stages the tree below it (for packagers).
 PREFIX ?= /usr/local
 .PHONY: install package
-install: build
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+install: programs
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
 
 # The Debian package, written into BUILD_DIR.
-package: build
+package: programs
 	cd $(BUILD_DIR) && cpack -G DEB

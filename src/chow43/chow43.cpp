@@ -10,4 +10,9 @@ void run_chow43(Program& program) {
   run_conversions(program);
 }
 
+void run_chow43_on(Program& program, const std::string& input_name) {
+  split_input(program, input_name);
+  run_conversions(program);
+}
+
 }  // namespace chow

@@ -70,7 +70,7 @@ void draw_configuration_screen(Console& console) {
   console.set_cursor(true, kBlockStart, kBlockStop);
 }
 
-const CasingOption* option_for_key(const std::string& key) {
+const CasingOption* option_for_key(std::string_view key) {
   if (key.size() != 1) return nullptr;
   for (const CasingOption& option : kOptions) {
     if (option.key == key[0]) return &option;
@@ -103,6 +103,23 @@ void run_configuration(Program& program) {
   program.close_all_files();
   console.clear_screen();
   program.end(0);
+}
+
+std::optional<CasingFlags> casing_option(std::string_view key) {
+  if (const CasingOption* option = option_for_key(key)) return option->flags;
+  return std::nullopt;
+}
+
+int write_casing_option(FileSystem& files, const CasingFlags& flags, std::ostream& err) {
+  try {
+    std::unique_ptr<TextWriter> options_file = files.create(kOptionsFileName);
+    write_options(*options_file, flags);
+    files.close_all();
+    return 0;
+  } catch (const FileError& error) {
+    err << "chowcfg: " << error.text() << " (" << error.place() << ")\n";
+    return 1;
+  }
 }
 
 }  // namespace chow

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/charset.h"
 #include "platform/display.h"
 
 namespace chow {
@@ -15,16 +16,19 @@ namespace chow {
 class BatchDisplay : public Display {
  public:
   using Writer = std::function<void(std::string_view)>;
-  explicit BatchDisplay(Writer write) : write_(std::move(write)) {}
+  explicit BatchDisplay(Writer write, const GlyphSet& glyphs = GlyphSet::utf8())
+      : write_(std::move(write)), glyphs_(glyphs) {}
 
-  void before_input(const TextScreen& screen) override { write_(screen_as_text(screen)); }
-  void at_end(const TextScreen& screen) override { write_(screen_as_text(screen)); }
+  void before_input(const TextScreen& screen) override { write_(screen_as_text(screen, glyphs_)); }
+  void at_end(const TextScreen& screen) override { write_(screen_as_text(screen, glyphs_)); }
 
-  /// The 25 rows as UTF-8, each without its trailing blanks and ended by "\n".
-  static std::string screen_as_text(const TextScreen& screen);
+  /// The 25 rows in `glyphs`, each without its trailing blanks and ended by
+  /// "\n".
+  static std::string screen_as_text(const TextScreen& screen, const GlyphSet& glyphs = GlyphSet::utf8());
 
  private:
   Writer write_;
+  GlyphSet glyphs_;
 };
 
 }  // namespace chow

@@ -71,6 +71,8 @@ const std::array<std::string, 256>& glyphs() {
 
 std::string_view cp437_glyph(std::uint8_t byte) { return glyphs()[byte]; }
 
+char32_t cp437_code_point(std::uint8_t byte) { return kCodePoints[byte]; }
+
 int cp437_byte_for(char32_t code_point) {
   if (code_point < 0x80) return -1;
   for (std::size_t byte = 1; byte < kCodePoints.size(); ++byte) {

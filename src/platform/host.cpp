@@ -4,15 +4,18 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/batch_display.h"
 #include "platform/batch_keyboard.h"
+#include "platform/charset.h"
 #include "platform/terminal_display.h"
 #include "platform/terminal_guard.h"
 #include "platform/terminal_io.h"
 #include "platform/terminal_keyboard.h"
 #include "platform/terminal_speaker.h"
+#include "platform/terminal_use.h"
 
 namespace chow {
 
@@ -36,19 +39,23 @@ void ignore_broken_pipes() {
   ::sigaction(SIGPIPE, &ignore, nullptr);
 }
 
+std::string_view terminal_type() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr ? term : "";
+}
+
 class Host : public HostPlatform {
  public:
-  Host() {
+  explicit Host(const std::string& program_name) {
     ignore_broken_pipes();
-    const bool keys_from_terminal = ::isatty(kInput) == 1;
-    const bool screen_on_terminal = ::isatty(kOutput) == 1;
-    if (keys_from_terminal || screen_on_terminal) {
-      guard_ = std::make_unique<TerminalGuard>(keys_from_terminal ? kInput : -1,
-                                               screen_on_terminal ? kOutput : -1);
+    const TerminalUse use = terminal_use(::isatty(kInput) == 1, ::isatty(kOutput) == 1, terminal_type());
+    if (use.raw_keys || use.draw_screen) {
+      guard_ = std::make_unique<TerminalGuard>(use.raw_keys ? kInput : -1, use.draw_screen ? kOutput : -1);
     }
-    display_ = make_display(screen_on_terminal);
-    keyboard_ = make_keyboard(keys_from_terminal);
-    speaker_ = make_speaker(screen_on_terminal);
+    if (use.draw_screen) watch_window_size();
+    display_ = make_display(use.draw_screen, TerminalLook{program_name, glyphs_for_codeset(locale_codeset())});
+    keyboard_ = make_keyboard(use.raw_keys);
+    speaker_ = make_speaker(use.draw_screen);
     files_ = make_directory_file_system(".");
   }
 
@@ -58,17 +65,25 @@ class Host : public HostPlatform {
   FileSystem& files() override { return *files_; }
 
  private:
-  static std::unique_ptr<Display> make_display(bool on_terminal) {
-    if (!on_terminal) return std::make_unique<BatchDisplay>(write_output);
-    return std::make_unique<TerminalDisplay>(write_output, now, [] { return terminal_viewport(kOutput); });
+  static std::unique_ptr<Display> make_display(bool on_terminal, TerminalLook look) {
+    if (!on_terminal) return std::make_unique<BatchDisplay>(write_output, look.glyphs);
+    return std::make_unique<TerminalDisplay>(write_output, now, [] { return terminal_viewport(kOutput); },
+                                             std::move(look));
   }
 
   std::unique_ptr<Keyboard> make_keyboard(bool from_terminal) {
     if (!from_terminal) return std::make_unique<BatchKeyboard>(kInput);
     auto keyboard = std::make_unique<TerminalKeyboard>(kInput);
     // A program that polls read_key in a loop of its own still sees its
-    // screen shown, at the display's own pace.
-    keyboard->set_idle_action([this] { display_->update(screen); });
+    // screen shown, at the display's own pace; a resized window at once, as
+    // the signal of the resize has ended the wait for a key.
+    keyboard->set_idle_action([this] {
+      if (window_size_changed()) {
+        display_->refresh(screen);
+      } else {
+        display_->update(screen);
+      }
+    });
     return keyboard;
   }
 
@@ -89,6 +104,8 @@ class Host : public HostPlatform {
 
 }  // namespace
 
-std::unique_ptr<HostPlatform> open_host_platform() { return std::make_unique<Host>(); }
+std::unique_ptr<HostPlatform> open_host_platform(const std::string& program_name) {
+  return std::make_unique<Host>(program_name);
+}
 
 }  // namespace chow

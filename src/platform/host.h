@@ -3,6 +3,7 @@
 // input and output in batch use), the speaker and the current directory.
 
 #include <memory>
+#include <string>
 
 #include "platform/display.h"
 #include "platform/files.h"
@@ -26,7 +27,10 @@ class HostPlatform {
 /// in raw mode (restored on every way out, signals included) and read for
 /// keys, otherwise standard input is read as keys in batch use; a terminal on
 /// standard output shows the screen, otherwise the screen is printed as text
-/// at each wait for input and at the end.
-std::unique_ptr<HostPlatform> open_host_platform();
+/// at each wait for input and at the end. A terminal that cannot address the
+/// cursor (TERM unset, empty or "dumb") is used as in batch use, both ways.
+/// Glyphs go out in the locale's character set. `program_name` is named in
+/// the notice of a terminal window smaller than the screen.
+std::unique_ptr<HostPlatform> open_host_platform(const std::string& program_name);
 
 }  // namespace chow

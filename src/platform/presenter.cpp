@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/cp437.h"
-
 namespace chow {
 
 namespace {
@@ -43,22 +41,28 @@ std::size_t index_of(int row, int column) {
   return static_cast<std::size_t>((row - 1) * kColumns + (column - 1));
 }
 
-void draw_cell(std::string& out, Pen& pen, int row, int column, const Cell& cell, const Viewport& visible) {
+// What one picture is drawn with: the window's size and the terminal's glyphs.
+struct Canvas {
+  Viewport visible;
+  const GlyphSet& glyphs;
+};
+
+void draw_cell(std::string& out, Pen& pen, int row, int column, const Cell& cell, const Canvas& canvas) {
   if (pen.row != row || pen.column != column) append_move(out, row, column);
   if (pen.attribute != cell.attribute) {
     out += sgr_for(cell.attribute);
     pen.attribute = cell.attribute;
   }
-  out += cp437_glyph(cell.character);
+  out += canvas.glyphs[cell.character];
   pen.row = row;
   // At the window's right edge the terminal's cursor position is its own
   // affair (wrap pending or not): move explicitly next time.
-  pen.column = column < visible.columns ? column + 1 : 0;
+  pen.column = column < canvas.visible.columns ? column + 1 : 0;
 }
 
-void draw_cells(std::string& out, Pen& pen, const Frame& shown, const Frame& next, const Viewport& visible) {
-  const int rows = std::min(visible.rows, kRows);
-  const int columns = std::min(visible.columns, kColumns);
+void draw_cells(std::string& out, Pen& pen, const Frame& shown, const Frame& next, const Canvas& canvas) {
+  const int rows = std::min(canvas.visible.rows, kRows);
+  const int columns = std::min(canvas.visible.columns, kColumns);
   for (int row = 1; row <= rows; ++row) {
     for (int column = 1; column <= columns; ++column) {
       const std::size_t index = index_of(row, column);
@@ -67,10 +71,10 @@ void draw_cells(std::string& out, Pen& pen, const Frame& shown, const Frame& nex
                              column - pen.column <= kLongestGapToFill;
       if (short_gap) {
         for (int gap = pen.column; gap < column; ++gap) {
-          draw_cell(out, pen, row, gap, next.cells[index_of(row, gap)], visible);
+          draw_cell(out, pen, row, gap, next.cells[index_of(row, gap)], canvas);
         }
       }
-      draw_cell(out, pen, row, column, next.cells[index], visible);
+      draw_cell(out, pen, row, column, next.cells[index], canvas);
     }
   }
 }
@@ -111,7 +115,7 @@ std::string sgr_for(std::uint8_t attribute) {
   return out;
 }
 
-std::string render(const Frame& shown, const Frame& next, Viewport visible) {
+std::string render(const Frame& shown, const Frame& next, Viewport visible, const GlyphSet& glyphs) {
   std::string out;
   Pen pen;
   if (!shown.known) {
@@ -122,7 +126,7 @@ std::string render(const Frame& shown, const Frame& next, Viewport visible) {
     pen.row = clipped(shown.cursor.row, visible.rows);
     pen.column = clipped(shown.cursor.column, visible.columns);
   }
-  draw_cells(out, pen, shown, next, visible);
+  draw_cells(out, pen, shown, next, Canvas{visible, glyphs});
   place_cursor(out, pen, shown, next, visible);
   return out;
 }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/charset.h"
 #include "platform/screen.h"
 
 namespace chow {
@@ -34,7 +35,9 @@ std::string sgr_for(std::uint8_t attribute);
 
 /// The bytes that turn a terminal showing `shown` into one showing `next`:
 /// only cells that differ, colour codes only where the attribute changes,
-/// then the cursor's visibility, shape and position where they differ.
-std::string render(const Frame& shown, const Frame& next, Viewport visible = {});
+/// then the cursor's visibility, shape and position where they differ. Each
+/// character goes out as `glyphs` has it.
+std::string render(const Frame& shown, const Frame& next, Viewport visible = {},
+                   const GlyphSet& glyphs = GlyphSet::utf8());
 
 }  // namespace chow

@@ -3,6 +3,7 @@
 // input and error screens.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,12 @@ struct GroupCount {
 /// The recipes a run would capture, per board group in the board's order.
 using RecipeCounts = std::array<GroupCount, kBoardGroupCount>;
 
-/// Asks for the input, splits it into the intermediate files and waits at
+/// Asks for the input unless it is named, splits it into the intermediate
+/// files and waits at
 /// the end of input; returns with every file closed and nothing of the
 /// phase left, or ends the program through an error screen or the fatal
 /// report.
-void split_input(Program& program);
+void split_input(Program& program, const std::optional<std::string>& input_name = std::nullopt);
 
 /// Reads the named file with the rules of the first phase, writing nothing:
 /// every recipe that would stop a run goes to `problems`, and the check goes

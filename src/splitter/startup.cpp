@@ -67,14 +67,14 @@ std::string ask_input_file_name(Console& console) {
   }
 }
 
-void start_up(SplitterState& state) {
+void start_up(SplitterState& state, const std::optional<std::string>& input_name) {
   Console& console = state.console;
   prepare_screen(console);
-  show_directory(console, state.program.files().list_directory());
+  if (!input_name) show_directory(console, state.program.files().list_directory());
   console.set_cursor(true, kUnderlineCursor);
-  const std::string input_name = ask_input_file_name(console);
+  const std::string name = input_name ? *input_name : ask_input_file_name(console);
   console.clear_screen();
-  open_input(state, input_name);
+  open_input(state, name);
   create_intermediate_files(state);
   state.board.draw_board_labels();
   state.flags = read_options(state.program.files());

@@ -24,6 +24,8 @@ std::string ask_input_file_name(Console& console);
 
 /// Everything before the first line is read: screen, listing, prompt, the
 /// input opened, the eight intermediate files created, board labels, flags.
-void start_up(SplitterState& state);
+/// An input named beforehand is opened as it is spelled, without the
+/// listing and the prompt.
+void start_up(SplitterState& state, const std::optional<std::string>& input_name = std::nullopt);
 
 }  // namespace chow

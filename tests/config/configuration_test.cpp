@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,37 @@ TEST(Configuration, AnOptionsFileThatCannotBeCreatedStopsBeforeAnythingIsDrawn) 
   EXPECT_EQ(attr_at(machine.screen, 25, 80), Cell{}.attribute);
   EXPECT_TRUE(std::filesystem::is_directory(machine.dir / "CHOW.CFG"));
   EXPECT_EQ(machine.keyboard.keys_left(), 0u);  // the waiting "3" was dropped, not taken
+}
+
+TEST(CasingOption, WrittenWithoutTheScreenAsTheKeyWouldWriteIt) {
+  const std::string keys[] = {"1", "2", "3", "4", "5"};
+  for (const std::string& key : keys) {
+    SCOPED_TRACE("option " + key);
+    FakeMachine by_key;
+    by_key.keyboard.push(key);
+    ASSERT_EQ(run_chowcfg(by_key), 0);
+
+    FakeMachine by_option;
+    by_option.put_file("CHOW.CFG", "1\r\n1\r\n1\r\n");
+    std::ostringstream err;
+    const auto flags = casing_option(key);
+    ASSERT_TRUE(flags.has_value());
+    EXPECT_EQ(write_casing_option(*by_option.files, *flags, err), 0);
+    EXPECT_EQ(by_option.file("CHOW.CFG"), by_key.file("CHOW.CFG"));
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(by_option.rows(), std::vector<std::string>(25)) << "something was drawn";
+  }
+  for (const char* other : {"0", "6", "", "33", "a"}) EXPECT_FALSE(casing_option(other).has_value()) << other;
+}
+
+TEST(CasingOption, AFileThatCannotBeWrittenIsReportedWithStatusOne) {
+  FakeMachine machine;
+  std::filesystem::create_directory(machine.dir / "CHOW.CFG");
+  std::ostringstream err;
+  EXPECT_EQ(write_casing_option(*machine.files, *casing_option("3"), err), 1);
+  EXPECT_TRUE(err.str().starts_with("chowcfg: ")) << err.str();
+  EXPECT_TRUE(err.str().ends_with(" (create CHOW.CFG)\n")) << err.str();
+  EXPECT_TRUE(std::filesystem::is_directory(machine.dir / "CHOW.CFG"));
 }
 
 }  // namespace

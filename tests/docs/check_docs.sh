@@ -10,7 +10,9 @@
 set -uo pipefail
 src=$(cd "$1" && pwd)
 bin=$(cd "$2" && pwd)
-export LC_ALL=C
+# The sessions show the screens as a UTF-8 terminal shows them, whatever the
+# locale of the machine running the check.
+export LC_ALL=C.UTF-8
 failures=0
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

@@ -44,7 +44,8 @@ diff <(installed_files | sed 's|^|/usr/|' | sort) \
 
 private_dpkg -i "$package" > "$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -i failed"; exit 1; }
 [[ $(installed_status) == "install ok installed" ]] || fail "dpkg does not list chow43 as installed"
-check_installed_copies "$root/usr"
+check_installed_copies "$root/usr" /usr
+check_installed_programs_stripped "$root/usr"
 check_installed_programs "$root/usr"
 
 private_dpkg -r chow43 > "$work/dpkg.log" 2>&1 || { cat "$work/dpkg.log"; fail "dpkg -r failed"; }

@@ -8,15 +8,28 @@ installed_files() {
     share/doc/chow43/examples/CHOW.CFG share/doc/chow43/examples/SAMPLE.TXT
 }
 
-# The installed manual pages and sample are the ones in the source tree.
+# The installed manual pages and sample are the ones in the source tree, and
+# chow43's page names the folder the sample went to under the prefix it was
+# installed for (the tree itself may be staged elsewhere).
 check_installed_copies() {
-  local prefix=$1 page file
-  for page in chow43.1 chowcfg.1; do
-    cmp -s "$src/docs/$page" "$prefix/share/man/man1/$page" || fail "$page differs from docs/$page"
-  done
+  local tree=$1 prefix=$2 file
+  sed "s|@CHOW_EXAMPLES_DIR@|$prefix/share/doc/chow43/examples|" "$src/docs/chow43.1" |
+    cmp -s - "$tree/share/man/man1/chow43.1" || fail "chow43.1 is not docs/chow43.1 with the sample's folder filled in"
+  grep -q "^\.IR $prefix/share/doc/chow43/examples )," "$tree/share/man/man1/chow43.1" ||
+    fail "chow43.1 does not name $prefix/share/doc/chow43/examples"
+  cmp -s "$src/docs/chowcfg.1" "$tree/share/man/man1/chowcfg.1" || fail "chowcfg.1 differs from docs/chowcfg.1"
   for file in CHOW.CFG SAMPLE.TXT; do
-    cmp -s "$src/examples/$file" "$prefix/share/doc/chow43/examples/$file" ||
+    cmp -s "$src/examples/$file" "$tree/share/doc/chow43/examples/$file" ||
       fail "the installed $file differs from examples/$file"
+  done
+}
+
+# The installed programs carry no symbol table or debugging information.
+check_installed_programs_stripped() {
+  local tree=$1 program
+  command -v readelf > /dev/null || return 0
+  for program in chow43 chowcfg; do
+    readelf -S "$tree/bin/$program" | grep -q -e '\.symtab' -e '\.debug_' && fail "$program is not stripped"
   done
 }
 

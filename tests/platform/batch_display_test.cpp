@@ -39,5 +39,16 @@ TEST(BatchDisplay, PrintsTheScreenAsTextOnlyAtWaitsAndAtTheEnd) {
   EXPECT_EQ(printed[1], last);
 }
 
+TEST(BatchDisplay, PrintsInTheGlyphsItIsGiven) {
+  std::vector<std::string> printed;
+  BatchDisplay display([&printed](std::string_view text) { printed.emplace_back(text); },
+                       glyphs_for_codeset("ISO-8859-1"));
+  TextScreen screen;
+  screen.put_text("\xda\xc4\xbf \x82t\xe9 \xdc\xdc");
+  display.at_end(screen);
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0], "+-+ \xe9t? ##\n" + std::string(24, '\n'));
+}
+
 }  // namespace
 }  // namespace chow

@@ -5,24 +5,38 @@
 #include <string>
 #include <vector>
 
+#include "vt_screen.h"
+
 namespace chow {
 namespace {
+
+using testing::VtScreen;
 
 using namespace std::chrono_literals;
 
 // A display over a hand-driven clock that records every write.
 struct DisplayRig {
+  explicit DisplayRig(TerminalLook look = {}) : display(write(), clock(), window_size(), std::move(look)) {}
+
   std::chrono::steady_clock::time_point time = std::chrono::steady_clock::time_point{} + 100s;
   int clock_reads = 0;
   Viewport window;
   std::vector<std::string> writes;
   TextScreen screen;
-  TerminalDisplay display{[this](std::string_view bytes) { writes.emplace_back(bytes); },
-                          [this] {
-                            ++clock_reads;
-                            return time;
-                          },
-                          [this] { return window; }};
+  TerminalDisplay display;
+
+  TerminalDisplay::Writer write() {
+    return [this](std::string_view bytes) { writes.emplace_back(bytes); };
+  }
+  TerminalDisplay::Clock clock() {
+    return [this] {
+      ++clock_reads;
+      return time;
+    };
+  }
+  TerminalDisplay::WindowSize window_size() {
+    return [this] { return window; };
+  }
 
   void updates(int count) {
     for (int i = 0; i < count; ++i) {
@@ -76,6 +90,57 @@ TEST(TerminalDisplay, AResizedWindowIsDrawnAfreshWithinItsSize) {
   ASSERT_EQ(rig.writes.size(), 2u);
   EXPECT_EQ(rig.writes[1].rfind("\x1b[0m\x1b[H\x1b[2J", 0), 0u);
   EXPECT_EQ(rig.writes[1].find("\x1b[21;"), std::string::npos);
+}
+
+TEST(TerminalDisplay, ASmallWindowNamesTheSizeNeededOnItsLastRowUntilItIsLargeEnough) {
+  DisplayRig rig(TerminalLook{"chow43", GlyphSet::utf8()});
+  rig.screen.set_colours(14, 1);
+  rig.screen.clear();
+  rig.screen.move_cursor(20, 1);
+  rig.screen.put_text("row twenty of the screen");
+  rig.window = Viewport{20, 70};
+  VtScreen small(20, 70);
+  rig.display.before_input(rig.screen);
+  small.apply(rig.writes.back());
+
+  const std::string notice = "chow43 needs an 80x25 terminal; this one is 70x20";
+  for (int column = 1; column <= 70; ++column) {
+    const auto at = static_cast<std::size_t>(column - 1);
+    EXPECT_EQ(small.glyph(20, column), at < notice.size() ? notice.substr(at, 1) : " ") << column;
+    EXPECT_EQ(small.style(20, column), "0;93;44") << column;
+  }
+  EXPECT_EQ(small.glyph(19, 1), " ");
+
+  rig.window = Viewport{25, 80};
+  VtScreen large(25, 80);
+  rig.display.before_input(rig.screen);
+  large.apply(rig.writes.back());
+  EXPECT_EQ(large.glyph(20, 1) + large.glyph(20, 2) + large.glyph(20, 3), "row");
+  EXPECT_EQ(large.glyph(20, 40), " ");
+}
+
+TEST(TerminalDisplay, TheSizeNoticeOnlyForAWindowSmallerThanTheScreen) {
+  struct Case {
+    Viewport window;
+    const char* notice;
+  };
+  const Case cases[] = {
+      {{25, 80}, ""},
+      {{50, 132}, ""},
+      {{20, 70}, "chowcfg needs an 80x25 terminal; this one is 70x20"},
+      {{24, 80}, "chowcfg needs an 80x25 terminal; this one is 80x24"},
+      {{40, 79}, "chowcfg needs an 80x25 terminal; this one is 79x40"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(size_notice("chowcfg", c.window), c.notice) << c.window.columns << "x" << c.window.rows;
+  }
+}
+
+TEST(TerminalDisplay, DrawsInTheGlyphsOfItsLook) {
+  DisplayRig rig(TerminalLook{"chow43", glyphs_for_codeset("ANSI_X3.4-1968")});
+  rig.screen.put_text("\xda\xc4\xbf\xdc\x82");
+  rig.display.before_input(rig.screen);
+  EXPECT_NE(rig.writes.back().find("+-+#?"), std::string::npos) << rig.writes.back();
 }
 
 TEST(TerminalDisplay, AtTheEndTheShellPromptComesBelowTheLastRowInUse) {

@@ -1,15 +1,21 @@
 // The built chow43 binary, run as a user runs it: in batch use with piped
-// standard input and output, and in a real terminal (a private tmux server)
-// over the bundled sample.
+// standard input and output, and in a real terminal (a private tmux server,
+// or a pseudo-terminal) over the bundled sample.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/fake_machine.h"
 #include "support/process.h"
+#include "support/pty.h"
 #include "support/tmux.h"
 
 namespace chow {
@@ -216,6 +222,24 @@ TEST(Chow43InBatchUse, ConvertsTheFileNamedOnStandardInputAndPrintsEveryScreen) 
   EXPECT_EQ(shown(screens[3]), std::string(kRows, '\n')) << "the last screen is cleared";
 }
 
+TEST(Chow43InBatchUse, AFileNamedOnTheCommandLineIsConvertedWithoutThePrompt) {
+  TempDir dir;
+  testing::write_bytes(dir / "MIXED.TXT", crlf(kMixedLines));
+  testing::write_bytes(dir / "CHOW.CFG", kOption4);
+
+  const auto ran = run_process({kChow43, "MIXED.TXT"}, dir.path());
+
+  EXPECT_EQ(ran.status, 0);
+  for (const FileBytes& file : kMixedFiles) {
+    EXPECT_EQ(read_bytes(dir / file.name), file.bytes) << file.name;
+  }
+  // The end-of-input key wait, the final key wait, the end.
+  const auto screens = screens_of(ran.output);
+  ASSERT_EQ(screens.size(), 3u) << ran.output;
+  EXPECT_EQ(mismatches(screens[0], kMixedBoard, Compare::kWholeRow), "") << shown(screens[0]);
+  EXPECT_EQ(mismatches(screens[1], kMixedConverters, Compare::kRowStart), "") << shown(screens[1]);
+}
+
 TEST(Chow43InBatchUse, AMissingInputGivesTheFatalReportAndCreatesNothing) {
   TempDir dir;
   testing::write_bytes(dir / "CHOW.CFG", kOption4);
@@ -294,6 +318,120 @@ TEST(Chow43InATerminal, ConvertsTheSampleWithTwoKeysAndRestoresTheTerminal) {
   EXPECT_TRUE(terminal.cursor_shown());
   EXPECT_TRUE(testing::line_mode_with_echo(terminal.modes_after_exit()))
       << terminal.modes_after_exit();
+}
+
+void copy_sample(const TempDir& dir) {
+  for (const char* name : {"SAMPLE.TXT", "CHOW.CFG"}) {
+    std::filesystem::copy_file(kExamples / name, dir / name);
+  }
+}
+
+bool all_ascii(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+}
+
+/// Rows as a terminal without box lines and blocks shows them.
+std::vector<ShownRow> in_ascii(std::vector<ShownRow> rows) {
+  const std::pair<std::string, std::string> stand_ins[] = {{"▄", "#"}, {"│", "|"}};
+  for (ShownRow& row : rows) {
+    for (const auto& [glyph, stand_in] : stand_ins) {
+      for (std::size_t at; (at = row.text.find(glyph)) != std::string::npos;) row.text.replace(at, glyph.size(), stand_in);
+    }
+  }
+  return rows;
+}
+
+// tmux shows whatever UTF-8 reaches it, so a glyph sent as UTF-8 would stand
+// in the captured pane as it is.
+TEST(Chow43InATerminal, UnderTheCLocaleOnlyAsciiReachesTheTerminal) {
+  if (!TmuxTerminal::available()) GTEST_SKIP() << "tmux is not installed";
+  TempDir dir;
+  copy_sample(dir);
+  TmuxTerminal terminal({"env", "-u", "LC_ALL", "-u", "LC_CTYPE", "LANG=C", kChow43, "SAMPLE.TXT"}, dir.path());
+  ASSERT_TRUE(terminal.started());
+
+  ASSERT_EQ(wait_for_rows(terminal, in_ascii(kSampleBoard), Compare::kWholeRow), "");
+  EXPECT_TRUE(all_ascii(terminal.pane())) << terminal.pane();
+  terminal.press("Space");
+  ASSERT_EQ(wait_for_rows(terminal, in_ascii(kSampleConverters), Compare::kRowStart), "");
+  const std::string converters = terminal.pane();
+  EXPECT_TRUE(all_ascii(converters)) << converters;
+  EXPECT_TRUE(contains(converters, "\n                   +----------------------------------------+\n"))
+      << converters;
+  terminal.press("Space");
+  EXPECT_EQ(terminal.wait_for_exit(), 0);
+}
+
+/// Everything the program writes to the terminal until it ends, pressing
+/// Enter now and then for its key waits; nothing when it had to be killed.
+std::optional<std::string> output_until_exit(const testing::Pty& pty, pid_t child, int& wait_status) {
+  std::string output;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    output += pty.output();
+    if (::waitpid(child, &wait_status, WNOHANG) == child) return output + pty.output();
+    pty.type("\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  return std::nullopt;
+}
+
+// It cannot move its cursor: the screens come as text at each wait, and the
+// terminal keeps its line mode, so its user sees what they type.
+TEST(Chow43InATerminal, ADumbTerminalGetsTheScreensAsTextAndKeepsItsModes) {
+  TempDir dir;
+  copy_sample(dir);
+  testing::Pty pty;
+  ASSERT_TRUE(pty.ok());
+  const termios before = pty.modes();
+
+  const pid_t child =
+      testing::start_process_on_terminal({"env", "TERM=dumb", kChow43, "SAMPLE.TXT"}, dir.path(), pty.slave);
+  int wait_status = 0;
+  const std::optional<std::string> output = output_until_exit(pty, child, wait_status);
+
+  ASSERT_TRUE(output.has_value()) << "chow43 hung";
+  ASSERT_TRUE(WIFEXITED(wait_status));
+  EXPECT_EQ(WEXITSTATUS(wait_status), 0);
+  EXPECT_FALSE(contains(*output, "\x1b")) << *output;
+  EXPECT_TRUE(contains(*output, " 3   MealMast▄▄▄\r\n")) << *output;
+  EXPECT_TRUE(contains(*output, "Press ANY key to begin conversion to Larderly\r\n")) << *output;
+  EXPECT_TRUE(contains(*output, "Press any key to Exit to DOS\r\n")) << *output;
+  EXPECT_TRUE(testing::same_modes(pty.modes(), before));
+  EXPECT_FALSE(read_bytes(dir / "CC2LDOUT").empty());
+}
+
+TEST(Chow43InATerminal, ASmallWindowSaysWhatItNeedsUntilItIsMadeLarger) {
+  if (!TmuxTerminal::available()) GTEST_SKIP() << "tmux is not installed";
+  TempDir dir;
+  copy_sample(dir);
+  TmuxTerminal terminal({kChow43, "SAMPLE.TXT"}, dir.path(), 70, 20);
+  ASSERT_TRUE(terminal.started());
+
+  const std::vector<ShownRow> cut_off_board = {
+      {2, "                          E.O.F. at Line  255"},
+      {3, " 2   Other   ▄▄"},
+      {18, " 1   Griddle ▄"},
+      {20, "chow43 needs an 80x25 terminal; this one is 70x20"},
+  };
+  const auto differences = [&](const std::string& pane) {
+    std::vector<std::string> rows = lines_of(pane);
+    rows.resize(kRows);
+    return mismatches(rows, cut_off_board, Compare::kWholeRow);
+  };
+  terminal.wait_until([&](const std::string& pane) { return differences(pane).empty(); });
+  ASSERT_EQ(differences(terminal.pane()), "") << terminal.pane();
+
+  // The board waits for a key all the while: the resize alone redraws it.
+  terminal.resize(80, 25);
+  ASSERT_EQ(wait_for_rows(terminal, kSampleBoard, Compare::kWholeRow), "");
+  EXPECT_FALSE(contains(terminal.pane(), "needs an 80x25 terminal")) << terminal.pane();
+  terminal.press("Space");
+  ASSERT_EQ(wait_for_rows(terminal, kSampleConverters, Compare::kRowStart), "");
+  terminal.press("Space");
+  EXPECT_EQ(terminal.wait_for_exit(), 0);
 }
 
 }  // namespace

@@ -58,6 +58,15 @@ struct Chow43Rig {
     return program.run(run_chow43);
   }
 
+  /// As run, with the input named beforehand, as on the command line, instead
+  /// of at the prompt.
+  int run_named(const std::string& input, const std::string& name, const std::string& options = std::string()) {
+    machine.put_file(name, input);
+    machine.put_file("CHOW.CFG", options);
+    Program program(kChow43Name, kChow43FatalStatus, console, *machine.files);
+    return program.run([&name](Program& running) { run_chow43_on(running, name); });
+  }
+
   std::string file(const std::string& name) const { return machine.file(name); }
   /// The board as it stood at the key wait of the end of input.
   const TextScreen& board() const { return waits.screens.at(1); }

@@ -70,6 +70,32 @@ TEST(StartUpTest, CommaOutsideQuotesAsksAgain) {
   EXPECT_EQ(rig.file("LARDERLY"), intermediate({}));
 }
 
+// The rest of the run is the prompt's: the same screens at every wait after
+// it, the same files. The name is not read as a reply: a comma is part of it.
+TEST(StartUpTest, ANamedInputSkipsTheListingAndThePromptAndIsOpenedAsSpelled) {
+  const std::string input = testing::crlf({"---Start", "Cake", "1 egg", "", "---End", "MRS: MASTER RECIPE SYSTEM",
+                                           "Soup", "", "--- "});
+  Chow43Rig asked;
+  ASSERT_EQ(asked.run(input), 0);
+  Chow43Rig named;
+  ASSERT_EQ(named.run_named(input, "A,B.TXT"), 0);
+
+  ASSERT_EQ(asked.waits.screens.size(), 3u);
+  ASSERT_EQ(named.waits.screens.size(), 2u);
+  for (std::size_t wait = 0; wait < 2; ++wait) {
+    const TextScreen& expected = asked.waits.screens[wait + 1];
+    const TextScreen& shown = named.waits.screens[wait];
+    EXPECT_EQ(testing::screen_rows(shown), testing::screen_rows(expected)) << "wait " << wait;
+    EXPECT_TRUE(shown.cells() == expected.cells()) << "wait " << wait;
+    EXPECT_EQ(shown.cursor(), expected.cursor()) << "wait " << wait;
+  }
+  auto asked_files = testing::folder_contents(asked.machine.dir.path());
+  auto named_files = testing::folder_contents(named.machine.dir.path());
+  asked_files.erase(testing::kInputName);
+  named_files.erase("A,B.TXT");
+  EXPECT_EQ(named_files, asked_files);
+}
+
 TEST(StartUpTest, MissingInputStopsBeforeAnyFileIsCreated) {
   Chow43Rig rig;
   rig.machine.keyboard.type("NOFILE.TXT\r");

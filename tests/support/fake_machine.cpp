@@ -46,6 +46,15 @@ std::string crlf(const std::vector<std::string>& lines) {
   return bytes;
 }
 
+std::map<std::string, std::string> folder_contents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string name = entry.path().filename().string();
+    contents[name] = entry.is_regular_file() ? read_bytes(entry.path()) : std::string();
+  }
+  return contents;
+}
+
 FakeMachine::FakeMachine()
     : files(make_directory_file_system(dir.path().string())),
       console(screen, keyboard, speaker, display) {}

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ std::string read_bytes(const std::filesystem::path& file);
 void write_bytes(const std::filesystem::path& file, const std::string& bytes);
 /// Lines joined with CR LF after each, as the programs write them.
 std::string crlf(const std::vector<std::string>& lines);
+/// Every file of a folder, by name, with its bytes (folders inside with none).
+std::map<std::string, std::string> folder_contents(const std::filesystem::path& folder);
 
 struct FakeMachine {
   FakeMachine();

@@ -49,10 +49,12 @@ void close_fd(int& fd) {
 }
 
 /// Runs in the forked child: only calls that are safe between fork and exec.
+/// A negative `errors` keeps the test's standard error.
 [[noreturn]] void become(const std::vector<char*>& arguments, const char* folder, int input,
-                         int output) {
-  // dup2 clears close-on-exec on the copies, so only these two survive exec.
+                         int output, int errors = -1) {
+  // dup2 clears close-on-exec on the copies, so only these survive exec.
   if (::dup2(input, STDIN_FILENO) < 0 || ::dup2(output, STDOUT_FILENO) < 0) ::_exit(127);
+  if (errors >= 0 && ::dup2(errors, STDERR_FILENO) < 0) ::_exit(127);
   if (folder != nullptr && ::chdir(folder) != 0) ::_exit(127);
   ::execvp(arguments[0], arguments.data());
   ::_exit(127);
@@ -71,24 +73,29 @@ int milliseconds_until(Clock::time_point deadline) {
   return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-/// Feeds the input and collects the output until the child closes its
-/// standard output; false if the deadline comes first.
-bool exchange(int& to_child, int& from_child, std::string_view input, std::string& output,
-              Clock::time_point deadline) {
+/// Appends what the pipe holds; closes it at its end.
+void collect(int& from_child, std::string& collected) {
+  char buffer[4096];
+  const ssize_t count = ::read(from_child, buffer, sizeof buffer);
+  if (count > 0) collected.append(buffer, static_cast<std::size_t>(count));
+  if (count == 0 || (count < 0 && errno != EINTR)) close_fd(from_child);
+}
+
+/// Feeds the input and collects the output and the errors until the child
+/// closes both; false if the deadline comes first.
+bool exchange(int& to_child, int& from_child, int& errors_from_child, std::string_view input,
+              ProcessResult& result, Clock::time_point deadline) {
   std::size_t written = 0;
   if (input.empty()) close_fd(to_child);
-  while (from_child >= 0) {
-    pollfd watched[2] = {{from_child, POLLIN, 0}, {to_child, POLLOUT, 0}};
-    const int ready = ::poll(watched, to_child >= 0 ? 2 : 1, milliseconds_until(deadline));
+  while (from_child >= 0 || errors_from_child >= 0) {
+    // A closed descriptor (-1) is passed over by poll.
+    pollfd watched[3] = {{from_child, POLLIN, 0}, {errors_from_child, POLLIN, 0}, {to_child, POLLOUT, 0}};
+    const int ready = ::poll(watched, 3, milliseconds_until(deadline));
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) return false;
-    if (watched[0].revents != 0) {
-      char buffer[4096];
-      const ssize_t count = ::read(from_child, buffer, sizeof buffer);
-      if (count > 0) output.append(buffer, static_cast<std::size_t>(count));
-      if (count == 0 || (count < 0 && errno != EINTR)) close_fd(from_child);
-    }
-    if (to_child >= 0 && watched[1].revents != 0) {
+    if (from_child >= 0 && watched[0].revents != 0) collect(from_child, result.output);
+    if (errors_from_child >= 0 && watched[1].revents != 0) collect(errors_from_child, result.errors);
+    if (to_child >= 0 && watched[2].revents != 0) {
       const ssize_t count = ::write(to_child, input.data() + written, input.size() - written);
       if (count > 0) written += static_cast<std::size_t>(count);
       if (written == input.size() || (count < 0 && errno != EINTR && errno != EAGAIN)) {
@@ -118,21 +125,24 @@ ProcessResult run_process(const std::vector<std::string>& command,
   const BrokenPipeIgnored broken_pipe_ignored;
   Pipe input_pipe = open_pipe();
   Pipe output_pipe = open_pipe();
+  Pipe errors_pipe = open_pipe();
   const pid_t child = ::fork();
   if (child < 0) throw std::runtime_error("cannot fork");
   if (child == 0) {
     become(arguments, folder_name.empty() ? nullptr : folder_name.c_str(), input_pipe.read_end,
-           output_pipe.write_end);
+           output_pipe.write_end, errors_pipe.write_end);
   }
   close_fd(input_pipe.read_end);
   close_fd(output_pipe.write_end);
+  close_fd(errors_pipe.write_end);
   ::fcntl(input_pipe.write_end, F_SETFL, O_NONBLOCK);
 
   ProcessResult result;
-  const bool finished = exchange(input_pipe.write_end, output_pipe.read_end, input,
-                                 result.output, Clock::now() + limit);
+  const bool finished = exchange(input_pipe.write_end, output_pipe.read_end, errors_pipe.read_end,
+                                 input, result, Clock::now() + limit);
   close_fd(input_pipe.write_end);
   close_fd(output_pipe.read_end);
+  close_fd(errors_pipe.read_end);
   if (!finished) {
     ::kill(child, SIGKILL);
     result.timed_out = true;
@@ -154,6 +164,16 @@ StartedProcess start_process(const std::vector<std::string>& command,
   }
   close_fd(output_pipe.write_end);
   return {child, output_pipe.read_end};
+}
+
+pid_t start_process_on_terminal(const std::vector<std::string>& command,
+                                const std::filesystem::path& folder, int terminal) {
+  const std::vector<char*> arguments = argument_list(command);
+  const std::string folder_name = folder.string();
+  const pid_t child = ::fork();
+  if (child < 0) throw std::runtime_error("cannot fork");
+  if (child == 0) become(arguments, folder_name.empty() ? nullptr : folder_name.c_str(), terminal, terminal, terminal);
+  return child;
 }
 
 bool contains(std::string_view text, std::string_view part) {

@@ -11,10 +11,12 @@
 
 namespace chow::testing {
 
-/// What a child process printed on its standard output, and how it ended:
-/// its exit status, or -1 when it was killed by a signal or ran too long.
+/// What a child process printed on its standard output and its standard
+/// error, and how it ended: its exit status, or -1 when it was killed by a
+/// signal or ran too long.
 struct ProcessResult {
   std::string output;
+  std::string errors;
   int status = -1;
   bool timed_out = false;
 };
@@ -22,7 +24,7 @@ struct ProcessResult {
 /// Runs `command` (its first word looked up on PATH like a shell does) with
 /// `input` as the whole of its standard input, so that standard input and
 /// standard output are pipes, not a terminal. It runs in `folder`, or in the
-/// test's own folder when that is empty; its standard error stays the test's.
+/// test's own folder when that is empty; its standard error is a pipe too.
 /// A child still running after `limit` is killed, so a hang fails the test
 /// instead of stalling it.
 ProcessResult run_process(const std::vector<std::string>& command,
@@ -42,6 +44,12 @@ struct StartedProcess {
 /// for it itself.
 StartedProcess start_process(const std::vector<std::string>& command,
                              const std::filesystem::path& folder, int input);
+
+/// Starts `command` in `folder` with `terminal` (a pseudo-terminal's slave
+/// end) as its standard input, output and error, as a shell in a terminal
+/// window starts it, and returns its process id at once.
+pid_t start_process_on_terminal(const std::vector<std::string>& command,
+                                const std::filesystem::path& folder, int terminal);
 
 bool contains(std::string_view text, std::string_view part);
 

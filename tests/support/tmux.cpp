@@ -13,16 +13,17 @@ using Clock = std::chrono::steady_clock;
 
 const char kSession[] = "e2e";
 
-// Run by the window's shell: the program, then its exit status and the
-// terminal's modes left in files (written under a temporary name and moved,
-// so a poll never reads half a file). The sleep keeps the window, and with
-// it the program's last screen, until the server is killed. The trap keeps
-// the shell alive through a Ctrl-C meant for the program, which still gets
-// the signal at its default (a trap's command is not inherited).
+// Run by the window's shell with the reports folder and the command as its
+// arguments: the command, then its exit status and the terminal's modes left
+// in files (written under a temporary name and moved, so a poll never reads
+// half a file). The sleep keeps the window, and with it the program's last
+// screen, until the server is killed. The trap keeps the shell alive through
+// a Ctrl-C meant for the program, which still gets the signal at its default
+// (a trap's command is not inherited).
 const char kWindowScript[] =
-    "trap : INT QUIT; \"$0\"; code=$?; "
-    "stty -a > \"$1/modes.part\"; mv \"$1/modes.part\" \"$1/modes\"; "
-    "echo \"$code\" > \"$1/status.part\"; mv \"$1/status.part\" \"$1/status\"; "
+    "reports=$1; shift; trap : INT QUIT; \"$@\"; code=$?; "
+    "stty -a > \"$reports/modes.part\"; mv \"$reports/modes.part\" \"$reports/modes\"; "
+    "echo \"$code\" > \"$reports/status.part\"; mv \"$reports/status.part\" \"$reports/status\"; "
     "exec sleep 600";
 
 std::string without_line_end(std::string text) {
@@ -38,12 +39,17 @@ bool TmuxTerminal::available() { return run_process({"tmux", "-V"}).status == 0;
 
 TmuxTerminal::TmuxTerminal(const std::filesystem::path& program,
                            const std::filesystem::path& folder)
+    : TmuxTerminal(std::vector<std::string>{program.string()}, folder) {}
+
+TmuxTerminal::TmuxTerminal(const std::vector<std::string>& command,
+                           const std::filesystem::path& folder, int columns, int rows)
     : socket_((reports_ / "tmux.socket").string()) {
-  const ProcessResult started = run_process(
-      {"tmux", "-f", "/dev/null", "-S", socket_, "new-session", "-d", "-s", kSession, "-x", "80",
-       "-y", "25", "-c", folder.string(), "/bin/sh", "-c", kWindowScript, program.string(),
-       reports_.path().string()});
-  started_ = started.status == 0;
+  std::vector<std::string> start = {"tmux", "-f", "/dev/null", "-S", socket_, "new-session", "-d",
+                                    "-s", kSession, "-x", std::to_string(columns), "-y", std::to_string(rows),
+                                    "-c", folder.string(), "/bin/sh", "-c", kWindowScript, "sh",
+                                    reports_.path().string()};
+  start.insert(start.end(), command.begin(), command.end());
+  started_ = run_process(start).status == 0;
 }
 
 TmuxTerminal::~TmuxTerminal() { run_tmux({"kill-server"}); }

@@ -18,10 +18,14 @@ class TmuxTerminal {
   /// True when a tmux client can be run; tests skip themselves otherwise.
   static bool available();
 
-  /// Starts `program` in `folder` in a window of its own server (its own
-  /// socket in a temporary folder, no user configuration), so a user's tmux
-  /// is never touched and nothing is left behind.
+  /// Starts `program` in `folder` in an 80x25 window of its own server (its
+  /// own socket in a temporary folder, no user configuration), so a user's
+  /// tmux is never touched and nothing is left behind.
   TmuxTerminal(const std::filesystem::path& program, const std::filesystem::path& folder);
+  /// The same for a command line (a program and its arguments, or `env` and
+  /// the settings to run it with) in a window of `columns` x `rows`.
+  TmuxTerminal(const std::vector<std::string>& command, const std::filesystem::path& folder,
+               int columns = 80, int rows = 25);
   /// Kills the server, however the test ends.
   ~TmuxTerminal();
   TmuxTerminal(const TmuxTerminal&) = delete;
