@@ -21,10 +21,9 @@ struct GroupCount {
 using RecipeCounts = std::array<GroupCount, kBoardGroupCount>;
 
 /// Asks for the input unless it is named, splits it into the intermediate
-/// files and waits at
-/// the end of input; returns with every file closed and nothing of the
-/// phase left, or ends the program through an error screen or the fatal
-/// report.
+/// files and waits at the end of input; returns with every file closed and
+/// nothing of the phase left, or ends the program through an error screen or
+/// the fatal report.
 void split_input(Program& program, const std::optional<std::string>& input_name = std::nullopt);
 
 /// Reads the named file with the rules of the first phase, writing nothing:
