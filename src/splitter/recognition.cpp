@@ -138,7 +138,7 @@ int choose_mealmaster_layout(std::string_view header, int anchor_column) {
 bool read_input_line(SplitterState& state) {
   if (!state.input->read_line(state.current_line)) return true;
   ++state.line_counter;
-  state.board.show_line_counter(state.line_counter);
+  state.board.count_line(state.line_counter);
   return false;
 }
 
