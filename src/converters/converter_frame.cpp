@@ -71,19 +71,12 @@ bool ConverterFrame::next_line(std::string& line) {
 
 bool ConverterFrame::read_raw_line(std::string& line) { return intermediate_->read_line(line); }
 
-void ConverterFrame::add(std::string_view line) {
-  if (filled_ == record_.size()) {
-    record_.emplace_back(line);
-  } else {
-    record_[filled_].assign(line);
-  }
-  ++filled_;
-}
+void ConverterFrame::add(std::string_view line) { record_.append(line).append("\r\n"); }
 
 void ConverterFrame::write_record() {
   add(kExportEnd);
-  for (std::size_t index = 0; index < filled_; ++index) export_->write_line(record_[index]);
-  filled_ = 0;
+  export_->write_lines(record_);
+  record_.clear();
   ++converted_;
   show_count();
 }

@@ -76,10 +76,9 @@ class ConverterFrame {
   // sequence to close, which is where a failed final write is reported.
   TextReader* intermediate_ = nullptr;
   TextWriter* export_ = nullptr;
-  // Lines past `filled_` are kept only to reuse their storage: a record
-  // may run past any fixed size, and is written whole.
-  std::vector<std::string> record_;
-  std::size_t filled_ = 0;
+  // The record as it is written, each line followed by CR LF: it may run
+  // past any fixed size, is written whole, and keeps its capacity.
+  std::string record_;
   long long converted_ = 0;
 };
 

@@ -58,6 +58,9 @@ class TextWriter {
  public:
   virtual ~TextWriter() = default;
   virtual void write_line(std::string_view line) = 0;
+  /// Writes lines that already end with CR LF, as one piece: a recipe or
+  /// record gathered in memory costs one call, not one per line.
+  virtual void write_lines(std::string_view lines) = 0;
 };
 
 struct DirectoryEntry {
