@@ -55,7 +55,7 @@ class TextReader {
     return read;
   }
   /// The same, the line being a view of the reader's own bytes, valid until
-  /// the next read_line.
+  /// the next read_line, and until the next at_end while lines_ahead().
   bool read_line(std::string_view& line) {
     if (next_ == lines_.size() && !split_more_lines()) {
       line = {};
@@ -67,6 +67,9 @@ class TextReader {
   /// True when nothing is left to read behind the last line read; the last
   /// line read stays valid.
   bool at_end() { return next_ == lines_.size() && !split_more_lines(); }
+  /// True when the next line has been split ahead already: neither read_line
+  /// nor at_end has to read on.
+  bool lines_ahead() const { return next_ != lines_.size(); }
 
  protected:
   /// Replaces the lines split ahead, all taken, by the next ones (at least

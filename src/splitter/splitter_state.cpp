@@ -6,15 +6,15 @@ void RecipeBuffer::store(std::string_view line) {
   // A position opened without a line stores an empty one; storing the same
   // position again replaces its line.
   if (stored_ == count_ && stored_ > 0) {
-    bytes_.resize(starts_[static_cast<std::size_t>(--stored_)]);
+    bytes_.cut(starts_[static_cast<std::size_t>(--stored_)]);
   }
   while (stored_ < count_) {
     const auto position = static_cast<std::size_t>(stored_++);
     if (starts_.size() <= position) starts_.resize(position + 1);
     starts_[position] = bytes_.size();
-    if (stored_ < count_) bytes_.append("\r\n");
+    if (stored_ < count_) bytes_.append("");
   }
-  bytes_.append(line).append("\r\n");
+  bytes_.append(line);
 }
 
 void RecipeBuffer::add(std::string_view line) {

@@ -13,6 +13,7 @@
 #include "console/program.h"
 #include "contract/phases.h"
 #include "casing/casing.h"
+#include "platform/dos_text.h"
 #include "platform/files.h"
 #include "splitter/board.h"
 
@@ -41,7 +42,7 @@ class RecipeBuffer {
   /// open_position() and store() in one.
   void add(std::string_view line);
   /// Positions 1 to count, each line followed by CR LF.
-  std::string_view lines() const { return bytes_; }
+  std::string_view lines() const { return bytes_.bytes(); }
   void clear() {
     count_ = 0;
     stored_ = 0;
@@ -49,7 +50,7 @@ class RecipeBuffer {
   }
 
  private:
-  std::string bytes_;
+  DosLines bytes_;
   /// Where each stored position's line begins in bytes_.
   std::vector<std::size_t> starts_;
   int count_ = 0;
