@@ -37,9 +37,11 @@ clean:
 	rm -rf $(BUILD_DIR) $(SCRATCH)
 
 # Speed and memory against a copy baseline (see bench/run.py); sizes in MB.
+# BENCH_SIZES="10 200 1000" adds the 1 GB archives (slow; not run in CI).
+BENCH_SIZES ?= 10 200
 .PHONY: bench
 bench:
-	python3 bench/run.py
+	BENCH_SIZES="$(BENCH_SIZES)" python3 bench/run.py
 
 # The whole test suite again with AddressSanitizer and UndefinedBehaviorSanitizer;
 # the first report of either fails the run.

@@ -11,7 +11,9 @@ the medians, chow43's MB/s and its peak resident memory; then the cost of a
 real terminal (tmux, 80x25) against the batch run, again interleaved, and
 how the figures stand against the targets.
 
-Environment: BENCH_SIZES (default "10 200", in MB), BENCH_ROUNDS (default 5).
+Environment: BENCH_SIZES (default "10 200", in MB; `make bench
+BENCH_SIZES="10 200 1000"` adds the 1 GB archives), BENCH_ROUNDS (default 5).
+The terminal runs use the 200 MB archive when there is one.
 """
 import os
 import shutil
@@ -32,7 +34,9 @@ ROUNDS = int(os.environ.get("BENCH_ROUNDS", "5"))
 TERMINAL_ROUNDS = ROUNDS
 CHOW_CFG = b"0\r\n1\r\n0\r\n"
 # What the team aims for; reported, never asserted.
-TARGET_RATIO = 2.0
+TARGET_RATIO = 1.5
+# The size the ratio target is judged at when it was measured.
+TARGET_SIZE = 200
 TARGET_PEAK_MIB = 16.0
 TARGET_TERMINAL_RATIO = 1.15
 # A terminal run that has not ended after this long has hung.
@@ -226,14 +230,12 @@ def archive_name(size, ends):
 def report_targets(results, terminal_ratio):
     if not results:
         return
-    biggest = max(size for size, _ in results)
     print("targets:")
-    for ends in ("crlf", "lf"):
-        if (biggest, ends) in results:
-            chow, copy, _ = results[(biggest, ends)]
-            ratio = chow / copy
-            verdict = "met" if ratio <= TARGET_RATIO else "missed"
-            print(f"  ratio {biggest} MB {ends}: {ratio:.2f} (at most {TARGET_RATIO}) {verdict}")
+    for (size, ends), (chow, copy, _) in sorted(results.items()):
+        ratio = chow / copy
+        verdict = "met" if ratio <= TARGET_RATIO else "missed"
+        judged = " (the target's size)" if size == TARGET_SIZE else ""
+        print(f"  ratio {size} MB {ends}: {ratio:.2f} (at most {TARGET_RATIO}) {verdict}{judged}")
     peaks = [peak for _, _, peak in results.values()]
     verdict = "met" if max(peaks) < TARGET_PEAK_MIB else "missed"
     print(f"  peak RSS from {min(peaks):.1f} to {max(peaks):.1f} MiB over every size "
@@ -249,7 +251,7 @@ def main():
     subprocess.run(["cmake", "--build", BUILD, "-j", str(os.cpu_count() or 2),
                     "--target", "chow43", "generate_archive", "measure_run", "line_copy"], check=True, stdout=subprocess.DEVNULL)
     sizes = [int(s) for s in os.environ.get("BENCH_SIZES", "10 200").split()]
-    biggest = max(sizes)
+    terminal_size = TARGET_SIZE if TARGET_SIZE in sizes else max(sizes)
     with tempfile.TemporaryDirectory(prefix="chow-bench-") as folder:
         with open(os.path.join(folder, "CHOW.CFG"), "wb") as f:
             f.write(CHOW_CFG)
@@ -263,7 +265,7 @@ def main():
                 if result is None:
                     return 1
                 results[(size, ends)] = result
-                if ends == "lf" or size != biggest:
+                if ends == "lf" or size != terminal_size:
                     os.remove(os.path.join(folder, name))
         if os.path.isdir(CORPUS):
             files = []
@@ -272,7 +274,7 @@ def main():
             for path in sorted(files, key=os.path.getsize, reverse=True)[:3]:
                 shutil.copy(path, os.path.join(folder, "CORPUS.TXT"))
                 measure(folder, "CORPUS.TXT", "corpus " + os.path.relpath(path, CORPUS))
-        terminal_ratio = measure_terminal(folder, archive_name(biggest, "crlf"), biggest)
+        terminal_ratio = measure_terminal(folder, archive_name(terminal_size, "crlf"), terminal_size)
         report_targets(results, terminal_ratio)
     return 0
 

@@ -16,24 +16,32 @@ Console::Console(TextScreen& screen, Keyboard& keyboard, Speaker& speaker, Displ
     : screen_(screen), keyboard_(keyboard), speaker_(speaker), display_(display) {}
 
 void Console::clear_screen() {
+  draw_deferred();
   screen_.clear();
   display_.update(screen_);
 }
 
 void Console::set_colours(int foreground, int background) {
+  if (foreground == screen_.foreground() && background == screen_.background()) return;
+  draw_deferred();
   screen_.set_colours(foreground, background);
 }
 
-void Console::set_cursor(bool visible) { screen_.set_cursor_visible(visible); }
+void Console::set_cursor(bool visible) {
+  draw_deferred();
+  screen_.set_cursor_visible(visible);
+}
 
 void Console::set_cursor(bool visible, int start_line) { set_cursor(visible, start_line, start_line); }
 
 void Console::set_cursor(bool visible, int start_line, int stop_line) {
+  draw_deferred();
   screen_.set_cursor_visible(visible);
   screen_.set_cursor_shape(start_line, stop_line);
 }
 
 void Console::put_line(std::string_view text) {
+  draw_deferred();
   screen_.put_text(text);
   screen_.new_line();
   display_.update(screen_);
@@ -61,6 +69,7 @@ void Console::put_number(long long number) { put_text(number_text(number).view()
 std::string Console::read_key() { return keyboard_.read_key(); }
 
 void Console::wait_for_key() {
+  draw_deferred();
   display_.before_input(screen_);
   for (;;) {
     if (!keyboard_.read_key().empty()) return;
@@ -69,6 +78,7 @@ void Console::wait_for_key() {
 }
 
 void Console::wait_for_input() {
+  draw_deferred();
   display_.refresh(screen_);
   keyboard_.wait_for_input();
 }
@@ -78,6 +88,7 @@ void Console::draw_box(int top, int bottom, int left, int right) {
                                static_cast<char>(kHorizontal));
   const std::string interior(horizontal.size(), ' ');
   auto edge = [](std::uint8_t character) { return std::string(1, static_cast<char>(character)); };
+  draw_deferred();
 
   screen_.move_cursor(top, left);
   screen_.put_text(edge(kTopLeft) + horizontal + edge(kTopRight));
@@ -99,6 +110,7 @@ void Console::alarm_sweep() {
 }
 
 void Console::play_tone(int frequency, float duration_ticks) {
+  draw_deferred();
   speaker_.play_tone(frequency, duration_ticks);
 }
 
@@ -127,6 +139,7 @@ void echo_character(TextScreen& screen, std::uint8_t character, std::vector<int>
 }  // namespace
 
 std::string Console::read_reply() {
+  draw_deferred();
   display_.before_input(screen_);
   std::string reply;
   std::vector<int> echoed_at;

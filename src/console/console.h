@@ -30,14 +30,46 @@ struct NumberText {
 /// A sign place (blank or "-"), the digits, one trailing blank: " 57 ", "-3 ".
 NumberText number_text(long long number);
 
+/// Something kept on the screen that changes far more often than anyone looks
+/// at it (the line counter): the console draws it only before the next screen
+/// operation or look at the screen, so the screen is the same as if it had
+/// been drawn at every change.
+class DeferredDrawing {
+ public:
+  virtual void draw() = 0;
+
+ protected:
+  ~DeferredDrawing() = default;
+};
+
 class Console {
  public:
   Console(TextScreen& screen, Keyboard& keyboard, Speaker& speaker, Display& display);
 
   /// Every cell a space in the current colours; cursor to row 1, column 1.
   void clear_screen();
+  /// Colours already in force change nothing, so they draw nothing deferred.
   void set_colours(int foreground, int background);
-  void move_cursor(int row, int column) { screen_.move_cursor(row, column); }
+  void move_cursor(int row, int column) {
+    draw_deferred();
+    screen_.move_cursor(row, column);
+  }
+
+  /// The one drawing kept deferred (nullptr: none); nothing is pending.
+  void defer(DeferredDrawing* drawing) {
+    deferred_ = drawing;
+    deferred_pending_ = false;
+  }
+  /// The deferred drawing has changed and is drawn before the screen is next
+  /// drawn on or looked at.
+  void mark_deferred_pending() { deferred_pending_ = deferred_ != nullptr; }
+  /// Draws the deferred drawing now if it has changed.
+  void draw_deferred() {
+    if (!deferred_pending_) return;
+    deferred_pending_ = false;
+    deferred_->draw();
+  }
+
   /// Shows or hides the cursor; the shape stays.
   void set_cursor(bool visible);
   /// Shape from `start_line` to `start_line`.
@@ -45,6 +77,7 @@ class Console {
   void set_cursor(bool visible, int start_line, int stop_line);
   /// Writes at the cursor; the cursor ends just right of the text.
   void put_text(std::string_view text) {
+    draw_deferred();
     screen_.put_text(text);
     display_.update(screen_);
   }
@@ -72,7 +105,12 @@ class Console {
   /// Drops every key that is waiting.
   void discard_waiting_keys();
 
-  TextScreen& screen() { return screen_; }
+  /// The screen as it stands, deferred drawing included.
+  TextScreen& screen() {
+    draw_deferred();
+    return screen_;
+  }
+  /// The screen without what is still deferred.
   const TextScreen& screen() const { return screen_; }
   Display& display() { return display_; }
 
@@ -81,6 +119,8 @@ class Console {
   Keyboard& keyboard_;
   Speaker& speaker_;
   Display& display_;
+  DeferredDrawing* deferred_ = nullptr;
+  bool deferred_pending_ = false;
 };
 
 }  // namespace chow

@@ -54,7 +54,7 @@ std::string compuchef_keywords(std::string_view line, const CasingFlags& flags) 
 void convert_compuchef(Program& program) {
   ConverterFrame frame(program, kCompuChef);
   bool header_added = false;
-  std::string line;
+  std::string_view line;
   while (frame.next_line(line)) {
     if (begins_with(line, kStarLine)) {
       // Only a recipe's first star line opens the record; later ones go.

@@ -65,25 +65,23 @@ void ConverterFrame::show_count() {
   console.put_line(field);
 }
 
-bool ConverterFrame::next_line(std::string& line) {
-  return intermediate_->read_line(line) && !intermediate_->at_end();
-}
-
-bool ConverterFrame::read_raw_line(std::string& line) { return intermediate_->read_line(line); }
-
-void ConverterFrame::add(std::string_view line) {
-  if (filled_ == record_.size()) {
-    record_.emplace_back(line);
-  } else {
-    record_[filled_].assign(line);
+bool ConverterFrame::next_line(std::string_view& line) {
+  if (!intermediate_->read_line(line)) return false;
+  if (!intermediate_->lines_ahead()) {
+    last_line_.assign(line);
+    line = last_line_;
   }
-  ++filled_;
+  return !intermediate_->at_end();
 }
+
+bool ConverterFrame::read_raw_line(std::string_view& line) { return intermediate_->read_line(line); }
+
+void ConverterFrame::add(std::string_view line) { record_.append(line); }
 
 void ConverterFrame::write_record() {
   add(kExportEnd);
-  for (std::size_t index = 0; index < filled_; ++index) export_->write_line(record_[index]);
-  filled_ = 0;
+  export_->write_lines(record_.bytes());
+  record_.clear();
   ++converted_;
   show_count();
 }

@@ -10,6 +10,7 @@
 #include "console/program.h"
 #include "contract/phases.h"
 #include "casing/casing.h"
+#include "platform/dos_text.h"
 #include "platform/files.h"
 
 namespace chow {
@@ -47,11 +48,12 @@ class ConverterFrame {
   /// Reads the next line to process. False when there is none, and also
   /// when the line read is the file's last one: that line is never
   /// processed, since every intermediate file ends with a closing line.
-  bool next_line(std::string& line);
+  /// The line is valid until the next read.
+  bool next_line(std::string_view& line);
   /// A converter's own read that takes whatever line comes, the last one
   /// included. False only when no line is left; the converter then ends as
   /// at the file's end, and its unfinished record is dropped.
-  bool read_raw_line(std::string& line);
+  bool read_raw_line(std::string_view& line);
 
   /// Adds a line to the record under way.
   void add(std::string_view line);
@@ -76,10 +78,12 @@ class ConverterFrame {
   // sequence to close, which is where a failed final write is reported.
   TextReader* intermediate_ = nullptr;
   TextWriter* export_ = nullptr;
-  // Lines past `filled_` are kept only to reuse their storage: a record
-  // may run past any fixed size, and is written whole.
-  std::vector<std::string> record_;
-  std::size_t filled_ = 0;
+  // The record as it is written, each line followed by CR LF: it may run
+  // past any fixed size, is written whole, and keeps its capacity.
+  DosLines record_;
+  // The line just read when telling whether it is the last one needs the
+  // reader to read on.
+  std::string last_line_;
   long long converted_ = 0;
 };
 

@@ -31,7 +31,7 @@ std::string griddle_title(std::string_view line, const CasingFlags& flags) {
 
 void convert_griddle(Program& program) {
   ConverterFrame frame(program, kGriddle);
-  std::string line;
+  std::string_view line;
   while (frame.next_line(line)) {
     if (begins_with(line, kRuleLine)) {
       frame.add_header();

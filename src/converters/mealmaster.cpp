@@ -85,7 +85,7 @@ std::string mealmaster_keywords(std::string_view line, const CasingFlags& flags)
 void convert_mealmaster(Program& program, const ConverterSetup& setup,
                         std::initializer_list<std::string_view> source_headers) {
   ConverterFrame frame(program, setup);
-  std::string line;
+  std::string_view line;
   while (frame.next_line(line)) {
     bool is_source_header = false;
     for (std::string_view header : source_headers) is_source_header |= line == header;

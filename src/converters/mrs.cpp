@@ -44,7 +44,7 @@ void convert_mrs(Program& program) {
   ConverterFrame frame(program, kMrs);
   // Only a recipe's first title line is converted; later ones pass as they are.
   bool title_seen = false;
-  std::string line;
+  std::string_view line;
   while (frame.next_line(line)) {
     if (begins_with(line, kStartLine)) {
       frame.add_header();

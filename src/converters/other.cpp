@@ -26,7 +26,7 @@ std::string other_default_keyword(const CasingFlags& flags) {
 
 void convert_other(Program& program) {
   ConverterFrame frame(program, kOther);
-  std::string line;
+  std::string_view line;
   while (frame.next_line(line)) {
     if (line == kStartLine) {
       frame.add_header();

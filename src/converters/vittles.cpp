@@ -26,7 +26,7 @@ constexpr std::size_t kIngredientWidth = 69;
 
 void convert_vittles(Program& program) {
   ConverterFrame frame(program, kVittles);
-  std::string line;
+  std::string_view line;
   while (frame.next_line(line)) {
     if (begins_with(line, kMarkerLine)) {
       // The marker and the three framing lines behind it become the

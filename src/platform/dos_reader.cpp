@@ -2,107 +2,118 @@
 
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/dos_errors.h"
 
 namespace chow {
 
+namespace {
+
+/// The first `one` or `other` in [from, end), or end. Lines are short, so a
+/// line's end is looked for in 16-byte steps where the machine has them.
+const char* find_line_end(const char* from, const char* end, char one, char other) {
+#if defined(__SSE2__)
+  const __m128i ones = _mm_set1_epi8(one);
+  const __m128i others = _mm_set1_epi8(other);
+  while (end - from >= 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, ones), _mm_cmpeq_epi8(chunk, others)));
+    if (found != 0) return from + __builtin_ctz(static_cast<unsigned>(found));
+    from += 16;
+  }
+#endif
+  while (from != end && *from != one && *from != other) ++from;
+  return from;
+}
+
+}  // namespace
+
 DosReader::DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files, LineEnds line_ends,
                      std::size_t buffer_size)
     : DosFile(std::move(file), std::move(open_files)),
-      buffer_(buffer_size),
+      buffer_(std::max<std::size_t>(buffer_size, 1)),
       // Under kAny there is nothing to decide: every line end counts.
       line_end_decided_(line_ends == LineEnds::kAny),
-      any_line_end_(line_ends == LineEnds::kAny) {}
+      other_line_end_(line_ends == LineEnds::kAny ? '\n' : '\r') {}
 
-bool DosReader::read_line(std::string& line) {
-  line.clear();
-  if (!byte_at_hand() && !next_byte_ready()) return false;
+bool DosReader::split_more_lines() {
+  lines_.clear();
+  next_ = 0;
   for (;;) {
-    const char* start = buffer_.data() + begin_;
-    std::size_t available = end_ - begin_;
-    const char* stop = any_line_end_ ? find_any_line_end()
-                                     : static_cast<const char*>(std::memchr(start, line_end_, available));
-    if (stop != nullptr) {
-      line.append(start, stop);
-      begin_ += static_cast<std::size_t>(stop - start) + 1;
-      if (*stop == '\r') take_line_feed();
-      return true;
-    }
-    line.append(start, available);
-    begin_ = end_;
-    if (!fill()) return true;  // the last line, without a line end
+    split_lines();
+    if (!lines_.empty()) return true;
+    if (!read_more()) break;
   }
-}
-
-const char* DosReader::find_any_line_end() {
-  const std::size_t stop =
-      std::min(next_in_buffer('\r', next_carriage_return_), next_in_buffer('\n', next_line_feed_));
-  return stop == end_ ? nullptr : buffer_.data() + stop;
-}
-
-std::size_t DosReader::next_in_buffer(char byte, std::size_t& known) const {
-  if (known == kNotSearched || known < begin_) {
-    const void* found = std::memchr(buffer_.data() + begin_, byte, end_ - begin_);
-    known = found ? static_cast<std::size_t>(static_cast<const char*>(found) - buffer_.data()) : end_;
-  }
-  return known;
-}
-
-void DosReader::take_line_feed() {
-  // At a chunk border the line feed is looked for once the next chunk is in.
-  if (begin_ == end_) {
-    line_feed_pending_ = true;
-  } else if (buffer_[begin_] == '\n') {
-    ++begin_;
-  }
-}
-
-bool DosReader::at_end() { return !byte_at_hand() && !next_byte_ready(); }
-
-bool DosReader::next_byte_ready() {
-  if (begin_ == end_ && !fill()) return false;
-  if (line_feed_pending_) {
-    line_feed_pending_ = false;
-    if (buffer_[begin_] == '\n') {
-      ++begin_;
-      if (begin_ == end_ && !fill()) return false;
-    }
-  }
+  if (unsplit_ == end_) return false;
+  // The last line, without a line end.
+  lines_.emplace_back(buffer_.data() + unsplit_, end_ - unsplit_);
+  unsplit_ = end_;
   return true;
 }
 
-bool DosReader::fill() {
-  begin_ = end_ = 0;
-  next_carriage_return_ = next_line_feed_ = kNotSearched;
+void DosReader::split_lines() {
+  const char* const data = buffer_.data();
+  const char* const end = data + end_;
+  const char* next = data + unsplit_;
+  if (line_feed_pending_ && next != end) {
+    line_feed_pending_ = false;
+    if (*next == '\n') ++next;
+  }
+  for (;;) {
+    const char* stop = find_line_end(next, end, line_end_, other_line_end_);
+    if (stop == end) break;
+    lines_.emplace_back(next, static_cast<std::size_t>(stop - next));
+    next = stop + 1;
+    if (*stop == '\r') {
+      if (next == end) {
+        line_feed_pending_ = true;
+      } else if (*next == '\n') {
+        ++next;
+      }
+    }
+  }
+  unsplit_ = static_cast<std::size_t>(next - data);
+}
+
+bool DosReader::read_more() {
   if (data_ended_ || is_closed()) return false;
-  std::size_t count = read_at_most(buffer_.data(), buffer_.size());
+  const std::size_t kept = end_ - unsplit_;
+  if (unsplit_ > 0) std::memmove(buffer_.data(), buffer_.data() + unsplit_, kept);
+  unsplit_ = 0;
+  end_ = kept;
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  const std::size_t count = read_at_most(buffer_.data() + end_, buffer_.size() - end_);
   if (count == 0) {
     data_ended_ = true;
     return false;
   }
   bytes_consumed_from_descriptor_ += static_cast<long long>(count);
-  end_ = count;
-  if (const void* mark = std::memchr(buffer_.data(), kEndOfFileMark, count)) {
+  const std::size_t read_from = end_;
+  end_ += count;
+  if (const void* mark = std::memchr(buffer_.data() + read_from, kEndOfFileMark, count)) {
     end_ = static_cast<std::size_t>(static_cast<const char*>(mark) - buffer_.data());
     data_ended_ = true;
   }
-  if (!line_end_decided_) decide_line_end();
-  return end_ > 0;
+  if (!line_end_decided_) decide_line_end(read_from);
+  return true;
 }
 
-void DosReader::decide_line_end() {
-  LineEnd decided = scan_for_line_end(std::string_view(buffer_.data(), end_));
+void DosReader::decide_line_end(std::size_t from) {
+  LineEnd decided = scan_for_line_end(std::string_view(buffer_.data() + from, end_ - from));
   if (decided == LineEnd::kUndecided && !data_ended_) decided = scan_ahead();
-  line_end_ = decided == LineEnd::kCarriageReturn ? '\r' : '\n';
+  line_end_ = other_line_end_ = decided == LineEnd::kCarriageReturn ? '\r' : '\n';
   line_end_decided_ = true;
 }
 
 LineEnd DosReader::scan_ahead() {
-  std::vector<char> chunk(buffer_.size());
+  std::vector<char> chunk(kReadBufferSize);
   off_t offset = static_cast<off_t>(bytes_consumed_from_descriptor_);
   for (;;) {
     ssize_t count = ::pread(descriptor(), chunk.data(), chunk.size(), offset);
@@ -127,7 +138,9 @@ std::size_t DosReader::read_at_most(char* into, std::size_t count) {
 }
 
 std::optional<FileError> DosReader::close() {
-  begin_ = end_ = 0;
+  lines_.clear();
+  next_ = 0;
+  unsplit_ = end_ = 0;
   data_ended_ = true;
   line_feed_pending_ = false;
   return close_descriptor();

@@ -33,6 +33,22 @@ void DosWriter::write_line(std::string_view line) {
   append(kLineEnd);
 }
 
+void DosWriter::write_lines(std::string_view lines) {
+  if (is_closed()) throw FileError("Bad file number", "write " + name());
+  if (lines.size() <= buffer_.size() - used_) {
+    std::memcpy(buffer_.data() + used_, lines.data(), lines.size());
+    used_ += lines.size();
+    return;
+  }
+  // A piece as large as the buffer would only pass through it.
+  if (lines.size() >= buffer_.size()) {
+    flush();
+    write_through(lines);
+    return;
+  }
+  append(lines);
+}
+
 void DosWriter::append(std::string_view bytes) {
   while (!bytes.empty()) {
     if (used_ == buffer_.size()) flush();
@@ -44,11 +60,16 @@ void DosWriter::append(std::string_view bytes) {
 }
 
 void DosWriter::flush() {
-  const char* next = buffer_.data();
-  std::size_t left = used_;
+  const std::string_view pending(buffer_.data(), used_);
   // What could not be written is dropped: the failure ends the program, and
   // a second attempt at closing must not report it twice.
   used_ = 0;
+  write_through(pending);
+}
+
+void DosWriter::write_through(std::string_view bytes) {
+  const char* next = bytes.data();
+  std::size_t left = bytes.size();
   while (left > 0) {
     ssize_t written = ::write(descriptor(), next, left);
     if (written < 0 && errno == EINTR) continue;

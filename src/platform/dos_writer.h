@@ -21,11 +21,13 @@ class DosWriter final : public TextWriter, public DosFile {
   ~DosWriter() override;
 
   void write_line(std::string_view line) override;
+  void write_lines(std::string_view lines) override;
   std::optional<FileError> close() override;
 
  private:
   void append(std::string_view bytes);
   void flush();
+  void write_through(std::string_view bytes);
 
   std::vector<char> buffer_;
   std::size_t used_ = 0;

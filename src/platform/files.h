@@ -40,15 +40,45 @@ enum class LineEnds {
 };
 
 /// Sequential reading of a DOS text file, its lines ended as LineEnds says;
-/// Ctrl-Z (26) ends the file.
+/// Ctrl-Z (26) ends the file. A reader splits what it reads in large pieces
+/// into lines ahead of time, so that taking the next line is no call into
+/// the file layer.
 class TextReader {
  public:
   virtual ~TextReader() = default;
   /// Reads the next line, without its line end, into `line`. Returns false,
   /// leaving `line` empty, when nothing is left to read.
-  virtual bool read_line(std::string& line) = 0;
-  /// True when nothing is left to read behind the last line read.
-  virtual bool at_end() = 0;
+  bool read_line(std::string& line) {
+    std::string_view view;
+    const bool read = read_line(view);
+    line.assign(view);
+    return read;
+  }
+  /// The same, the line being a view of the reader's own bytes, valid until
+  /// the next read_line, and until the next at_end while lines_ahead().
+  bool read_line(std::string_view& line) {
+    if (next_ == lines_.size() && !split_more_lines()) {
+      line = {};
+      return false;
+    }
+    line = lines_[next_++];
+    return true;
+  }
+  /// True when nothing is left to read behind the last line read; the last
+  /// line read stays valid.
+  bool at_end() { return next_ == lines_.size() && !split_more_lines(); }
+  /// True when the next line has been split ahead already: neither read_line
+  /// nor at_end has to read on.
+  bool lines_ahead() const { return next_ != lines_.size(); }
+
+ protected:
+  /// Replaces the lines split ahead, all taken, by the next ones (at least
+  /// one), keeping the bytes of the last line taken; false when no line is
+  /// left.
+  virtual bool split_more_lines() = 0;
+
+  std::vector<std::string_view> lines_;
+  std::size_t next_ = 0;
 };
 
 /// Sequential writing of a DOS text file: every line ends with CR LF.
@@ -58,6 +88,9 @@ class TextWriter {
  public:
   virtual ~TextWriter() = default;
   virtual void write_line(std::string_view line) = 0;
+  /// Writes lines that already end with CR LF, as one piece: a recipe or
+  /// record gathered in memory costs one call, not one per line.
+  virtual void write_lines(std::string_view lines) = 0;
 };
 
 struct DirectoryEntry {

@@ -141,6 +141,12 @@ NumberText board_count_text(long long count) {
 
 ProgressBoard::ProgressBoard(Console& console) : console_(console) {
   counters_.fill(kCounterStart);
+  console_.defer(this);
+}
+
+ProgressBoard::~ProgressBoard() {
+  console_.draw_deferred();
+  console_.defer(nullptr);
 }
 
 void ProgressBoard::draw_board_labels() {

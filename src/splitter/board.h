@@ -23,14 +23,27 @@ NumberText board_count_text(long long count);
 /// The group's label as the board shows it, without its trailing blanks.
 std::string_view board_label(BoardGroup group);
 
-class ProgressBoard {
+class ProgressBoard final : private DeferredDrawing {
  public:
   explicit ProgressBoard(Console& console);
+  /// Draws a counted line still pending: the board goes before its screen.
+  ~ProgressBoard();
+  ProgressBoard(const ProgressBoard&) = delete;
+  ProgressBoard& operator=(const ProgressBoard&) = delete;
 
   /// Each group's label at column 6 of its first row, in the colours in force.
   void draw_board_labels();
   /// "Input File Line #" and the number at row 1, column 25, in the colours in force.
   void show_line_counter(long long line_number);
+  /// show_line_counter as the screen is next drawn on or looked at, in the
+  /// colours in force now (a change of colours draws it first). Every few
+  /// thousand lines it is drawn at once, so that a terminal keeps showing
+  /// the count go up while nothing else is drawn.
+  void count_line(long long line_number) {
+    counted_line_ = line_number;
+    console_.mark_deferred_pending();
+    if (line_number % kLinesPerDraw == 0) console_.draw_deferred();
+  }
   /// Counts one more recipe of the group and draws its glyph in the colours
   /// in force; past the last glyph cell only the count grows.
   void advance_board(BoardGroup group);
@@ -44,8 +57,11 @@ class ProgressBoard {
   /// True while row 1 still holds the last counter drawn, in the colours in
   /// force, with the cursor right behind it: nothing touched the screen since.
   bool counter_still_shown() const;
+  void draw() override { show_line_counter(counted_line_); }
 
+  static constexpr long long kLinesPerDraw = 4096;
   Console& console_;
+  long long counted_line_ = 0;
   // The counter is drawn for every input line; remembering the last one lets
   // the next draw rewrite only the digits that changed.
   NumberText shown_number_;

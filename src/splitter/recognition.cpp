@@ -169,7 +169,7 @@ bool read_input_line(SplitterState& state) {
   if (state.problems != nullptr) return read_line_of_a_check(state);
   if (!state.input->read_line(state.current_line)) return true;
   ++state.line_counter;
-  state.board.show_line_counter(state.line_counter);
+  state.board.count_line(state.line_counter);
   return false;
 }
 

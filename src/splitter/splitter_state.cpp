@@ -3,9 +3,18 @@
 namespace chow {
 
 void RecipeBuffer::store(std::string_view line) {
-  const auto index = static_cast<std::size_t>(count_ - 1);
-  if (lines_.size() <= index) lines_.resize(index + 1);
-  lines_[index].assign(line);
+  // A position opened without a line stores an empty one; storing the same
+  // position again replaces its line.
+  if (stored_ == count_ && stored_ > 0) {
+    bytes_.cut(starts_[static_cast<std::size_t>(--stored_)]);
+  }
+  while (stored_ < count_) {
+    const auto position = static_cast<std::size_t>(stored_++);
+    if (starts_.size() <= position) starts_.resize(position + 1);
+    starts_[position] = bytes_.size();
+    if (stored_ < count_) bytes_.append("");
+  }
+  bytes_.append(line);
 }
 
 void RecipeBuffer::add(std::string_view line) {
@@ -14,7 +23,7 @@ void RecipeBuffer::add(std::string_view line) {
 }
 
 void write_recipe(RecipeBuffer& buffer, TextWriter& file) {
-  for (int position = 1; position <= buffer.count(); ++position) file.write_line(buffer.at(position));
+  file.write_lines(buffer.lines());
   buffer.clear();
 }
 

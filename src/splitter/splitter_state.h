@@ -14,6 +14,7 @@
 #include "console/program.h"
 #include "contract/phases.h"
 #include "casing/casing.h"
+#include "platform/dos_text.h"
 #include "platform/files.h"
 #include "splitter/board.h"
 #include "splitter/error_screens.h"
@@ -26,9 +27,10 @@ namespace chow {
 /// found the input exhausted.
 enum class Flow { kGoOn, kExamineAgain, kEndOfInput };
 
-/// The lines of the recipe under way, positions counted from 1. The strings
-/// keep their capacity from recipe to recipe, so a long input costs no
-/// allocation per line once the first recipes have been seen.
+/// The lines of the recipe under way, positions counted from 1, held as the
+/// bytes they are written as (each line followed by CR LF) so that a recipe
+/// goes to its file in one piece. The bytes keep their capacity from recipe
+/// to recipe, so a long input costs no allocation per line.
 class RecipeBuffer {
  public:
   /// Captured lines a recipe may hold before its closing line(s).
@@ -37,16 +39,24 @@ class RecipeBuffer {
   int count() const { return count_; }
   /// Adds 1 to the fill count; the new position is stored with store().
   void open_position() { ++count_; }
-  /// Sets the line at the position of the fill count.
+  /// Sets the line at the position of the fill count, the last one opened.
   void store(std::string_view line);
   /// open_position() and store() in one.
   void add(std::string_view line);
-  const std::string& at(int position) const { return lines_[static_cast<std::size_t>(position - 1)]; }
-  void clear() { count_ = 0; }
+  /// Positions 1 to count, each line followed by CR LF.
+  std::string_view lines() const { return bytes_.bytes(); }
+  void clear() {
+    count_ = 0;
+    stored_ = 0;
+    bytes_.clear();
+  }
 
  private:
-  std::vector<std::string> lines_;
+  DosLines bytes_;
+  /// Where each stored position's line begins in bytes_.
+  std::vector<std::size_t> starts_;
   int count_ = 0;
+  int stored_ = 0;
 };
 
 /// Writes positions 1 to count of the buffer, one line each, and empties it.

@@ -20,7 +20,7 @@ constexpr ConverterSetup kToy{"TOYIN", "TOYOUT", false, 5, "Toy recipes converte
 
 void convert_toy(Program& program) {
   ConverterFrame frame(program, kToy);
-  std::string line;
+  std::string_view line;
   while (frame.next_line(line)) {
     if (line == "START") {
       frame.add_header();
@@ -70,6 +70,18 @@ TEST(ConverterFrame, ARawReadThatFindsNoLineEndsTheConverter) {
             crlf({std::string(kHeader), "a", std::string(kEnd)}));
   EXPECT_EQ(convert_toy_file(crlf({"START", "a", "END", "START", "SKIP"})),
             crlf({std::string(kHeader), "a", std::string(kEnd)}));
+}
+
+// Lines are views into the reader's chunks: a file of several chunks puts
+// the line behind which the reader must read on at every kind of place.
+TEST(ConverterFrame, LinesStayWholeWhereTheReaderReadsOn) {
+  std::vector<std::string> lines, expected;
+  for (int record = 0; record < 6000; ++record) {
+    const std::string text(static_cast<std::size_t>(record % 23), static_cast<char>('a' + record % 26));
+    lines.insert(lines.end(), {"START", text, "END"});
+    expected.insert(expected.end(), {std::string(kHeader), text, std::string(kEnd)});
+  }
+  EXPECT_EQ(convert_toy_file(intermediate(lines)), crlf(expected));
 }
 
 TEST(ConverterFrame, WritesRecordsLongerThanTwoHundredLinesWhole) {

@@ -62,6 +62,25 @@ TEST_F(FilesTest, WriterKeepsLinesWholeAcrossBufferBorders) {
   EXPECT_EQ(file("OUT"), chow::testing::crlf(lines));
 }
 
+// Pieces that fit what is left of the buffer, fill it past its end, or are
+// larger than the whole buffer, mixed with single lines: the file holds
+// them in the order written.
+TEST_F(FilesTest, WriterKeepsPiecesOfLinesInOrderAcrossBufferBorders) {
+  const std::vector<std::string> pieces = {"ab\r\n", "1\r\n2\r\n", std::string(9, 'x') + "\r\n", "", "c\r\n",
+                                           std::string(3, 'y') + "\r\n"};
+  std::string expected;
+  {
+    DosWriter writer(OpenedFile{::creat((dir_ / "OUT").c_str(), 0644), {}, "OUT"},
+                     std::make_shared<OpenFiles>(), 8);
+    for (const auto& piece : pieces) {
+      writer.write_lines(piece);
+      writer.write_line("-");
+      expected += piece + "-\r\n";
+    }
+  }
+  EXPECT_EQ(file("OUT"), expected);
+}
+
 TEST_F(FilesTest, CreateEmptiesAnExistingFile) {
   put("OUT", "old contents\r\n");
   files_->create("OUT")->write_line("new");

@@ -166,6 +166,70 @@ TEST(ProgressBoard, LineCounterEndsAsIfDrawnInFull) {
   }
 }
 
+// Counted lines are drawn only when the screen is next drawn on or looked
+// at; whenever it is, it must hold what drawing every line would have left,
+// in the colours in force when each line was counted.
+TEST(ProgressBoard, CountedLinesShowAsIfEachWereDrawn) {
+  enum class Then { kNothing, kSameColours, kOtherColours, kGlyph, kClear, kWait };
+  struct Step {
+    long long lines;  // counted before `then`
+    Then then;
+  };
+  const Step kSteps[] = {
+      {1, Then::kNothing},   {3, Then::kSameColours}, {5, Then::kOtherColours}, {90, Then::kGlyph},
+      {2, Then::kClear},     {1, Then::kWait},        {4200, Then::kOtherColours},
+      {7, Then::kNothing},
+  };
+  FakeMachine eager, deferred;
+  for (FakeMachine* machine : {&eager, &deferred}) {
+    machine->console.set_colours(10, 1);
+    machine->console.clear_screen();
+  }
+  ProgressBoard eager_board(eager.console);
+  ProgressBoard deferred_board(deferred.console);
+  long long line = 0;
+  int colour = 10;
+  for (const Step& step : kSteps) {
+    for (long long i = 0; i < step.lines; ++i) {
+      ++line;
+      eager_board.show_line_counter(line);
+      deferred_board.count_line(line);
+    }
+    if (step.then == Then::kOtherColours) colour = colour == 10 ? 14 : 10;
+    for (FakeMachine* machine : {&eager, &deferred}) {
+      ProgressBoard& board = machine == &eager ? eager_board : deferred_board;
+      switch (step.then) {
+        case Then::kNothing:
+          break;
+        case Then::kSameColours:
+        case Then::kOtherColours:
+          machine->console.set_colours(colour, 1);
+          break;
+        case Then::kGlyph:
+          board.advance_board(BoardGroup::kMrsMast);
+          break;
+        case Then::kClear:
+          machine->console.clear_screen();
+          break;
+        case Then::kWait:
+          machine->keyboard.type("x");
+          machine->console.wait_for_key();
+          break;
+      }
+    }
+    SCOPED_TRACE("line " + std::to_string(line));
+    EXPECT_EQ(deferred.console.screen().cells(), eager.console.screen().cells());
+    EXPECT_EQ(deferred.console.screen().cursor(), eager.console.screen().cursor());
+  }
+  // What a display is given to show before a wait holds the count, too.
+  deferred_board.count_line(++line);
+  eager_board.show_line_counter(line);
+  deferred.keyboard.type("x");
+  deferred.console.wait_for_key();
+  ASSERT_FALSE(deferred.display.snapshots_before_input.empty());
+  EXPECT_EQ(deferred.display.snapshots_before_input.back()[0], eager.row(1));
+}
+
 // Up to 999 a count is put_number's text; beyond, it fills columns 1 to 5
 // exactly, rounded down to whole thousands or millions from 10,000 on.
 TEST(BoardCountText, FitsBeforeTheLabel) {
