@@ -23,6 +23,7 @@ namespace {
 class DiscardedFile final : public TextWriter {
  public:
   void write_line(std::string_view) override {}
+  void write_lines(std::string_view) override {}
 };
 
 }  // namespace
