@@ -7,7 +7,8 @@ file name on standard input, screen to a file) and the baseline
 line_copy too: the lines read and written twice through the program's own
 file layer and nothing else, the floor of chow43's own work. Prints the
 medians with their minimum and maximum (the machine's noise), the ratio of
-the medians, chow43's MB/s and its peak resident memory; then the cost of a
+the medians, chow43's MB/s and its peak resident memory, and the same for
+`chow43 --check` on each synthetic archive; then the cost of a
 real terminal (tmux, 80x25) against the batch run, again interleaved, and
 how the figures stand against the targets.
 
@@ -47,7 +48,7 @@ class RunFailed(Exception):
     pass
 
 
-def run_timed(command, stdin_bytes=None, cwd=None, stdout_path=os.devnull):
+def run_timed(command, stdin_bytes=None, cwd=None, stdout_path=os.devnull, ok_statuses=(0,)):
     """Wall time and peak resident memory (KiB) of one child process, as
     measure_run sees them (see there why the driver cannot)."""
     report = os.path.join(cwd or ".", "measure-report")
@@ -58,7 +59,7 @@ def run_timed(command, stdin_bytes=None, cwd=None, stdout_path=os.devnull):
             child.stdin.write(stdin_bytes)
         child.stdin.close()
         child.wait()
-    if child.returncode != 0:
+    if child.returncode not in ok_statuses:
         raise RunFailed(f"{os.path.basename(command[0])} ended with status {child.returncode}")
     with open(report) as f:
         elapsed, peak = f.read().split()
@@ -95,6 +96,37 @@ def user_copy_round(folder, name):
 
 def line_copy_round(folder, name):
     return run_timed([LINE_COPY, name], cwd=folder)
+
+
+def check_round(folder, name):
+    # A check that lists problems ends with status 1; both are a whole run.
+    return run_timed([CHOW43, "--check", name], cwd=folder, ok_statuses=(0, 1),
+                     stdout_path=os.path.join(folder, "check.txt"))
+
+
+def measure_check(folder, name, label):
+    """chow43 --check against the copy baseline, interleaved, with its peak
+    memory: the check reads the file once and writes nothing."""
+    size_mb = os.path.getsize(os.path.join(folder, name)) / 1e6
+    check_times, copy_times, peaks = [], [], []
+    try:
+        check_round(folder, name)
+        for _ in range(ROUNDS):
+            elapsed, peak = check_round(folder, name)
+            check_times.append(elapsed)
+            peaks.append(peak)
+            copy_times.append(copy_round(folder, name)[0])
+    except RunFailed as failure:
+        print(f"{label:40} {size_mb:8.1f} MB  {failure}")
+        return
+    finally:
+        for scratch in ("copy-a", "copy-b"):
+            if os.path.exists(os.path.join(folder, scratch)):
+                os.remove(os.path.join(folder, scratch))
+    print(f"{label:40} {size_mb:8.1f} MB  --check {spread(check_times)}  "
+          f"copy {spread(copy_times)}  ratio {ratio_text(check_times, copy_times)}  "
+          f"{size_mb / statistics.median(check_times):7.1f} MB/s  peak RSS {max(peaks) / 1024:6.1f} MiB",
+          flush=True)
 
 
 def spread(times):
@@ -265,6 +297,7 @@ def main():
                 if result is None:
                     return 1
                 results[(size, ends)] = result
+                measure_check(folder, name, f"synthetic {size} MB {ends}, check")
                 if ends == "lf" or size != terminal_size:
                     os.remove(os.path.join(folder, name))
         if os.path.isdir(CORPUS):
