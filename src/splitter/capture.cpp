@@ -62,12 +62,19 @@ static_assert(rows_follow_kinds(), "kFormats holds one row per RecipeKind, in th
 
 const RecipeFormat& format_of(RecipeKind kind) { return kFormats[static_cast<std::size_t>(kind)]; }
 
+// True while the line just read is the recipe's second line and the format
+// decides by it whether it has a recipe at all.
+bool second_line_decides(const RecipeFormat& format, const SplitterState& state) {
+  return format.second_line_test != nullptr && state.buffer.count() == 1;
+}
+
 bool is_abandoned(const RecipeFormat& format, const SplitterState& state) {
-  return format.second_line_test != nullptr && state.buffer.count() == 1 &&
-         !format.second_line_test(state.current_line);
+  return second_line_decides(format, state) && !format.second_line_test(state.current_line);
 }
 
 }  // namespace
+
+std::string_view format_name(RecipeKind kind) { return format_of(kind).name; }
 
 Flow capture_recipe(SplitterState& state, RecipeKind kind) {
   const RecipeFormat& format = format_of(kind);
@@ -110,7 +117,7 @@ bool store_and_read_next(SplitterState& state, const RecipeFormat& format) {
   if (!read_input_line(state)) return true;
   // A row of percent signs at the very end of a mail is a signature box,
   // not a Griddle recipe, just as its second-line test would decide.
-  if (format.second_line_test != nullptr && state.buffer.count() == 1) {
+  if (second_line_decides(format, state)) {
     state.buffer.clear();
     return false;
   }

@@ -29,6 +29,9 @@ enum class RecipeKind {
 /// through its error screen.
 Flow capture_recipe(SplitterState& state, RecipeKind kind);
 
+/// How a check names the format: "OTHER", "Meal-Master", ...
+std::string_view format_name(RecipeKind kind);
+
 /// What the Meal-Master extract header decides: the header put in its place,
 /// the closing line, the colour the recipe is closed in and its file.
 struct MealMasterLayout {

@@ -96,7 +96,7 @@ Flow recognise_line(SplitterState& state) {
     case LineOutcome::kCompuChef:
       return capture_recipe(state, RecipeKind::kCompuChef);
     case LineOutcome::kShiftedCompuChef:
-      stop_on_problem(state, {ErrorScreen::kCompuChef, state.line_counter, "CompuChef",
+      stop_on_problem(state, {ErrorScreen::kCompuChef, state.line_counter, format_name(RecipeKind::kCompuChef),
                               "a header one column to the right"});
     case LineOutcome::kMrs:
       return capture_recipe(state, RecipeKind::kMrs);
@@ -138,20 +138,6 @@ int choose_mealmaster_layout(std::string_view header, int anchor_column) {
 
 namespace {
 
-bool read_line_of_a_check(SplitterState& state) {
-  if (state.lines_to_read_again.empty()) {
-    if (!state.input->read_line(state.current_line)) return true;
-    ++state.line_counter;
-  } else {
-    NumberedLine& again = state.lines_to_read_again.front();
-    state.current_line = std::move(again.text);
-    state.line_counter = again.number;
-    state.lines_to_read_again.pop_front();
-  }
-  if (state.capturing) state.lines_of_recipe.push_back({state.line_counter, state.current_line});
-  return false;
-}
-
 // A skipped recipe's lines after its first are examined as if the recipe
 // had never started, so that a header among them starts its own recipe.
 void read_skipped_recipe_again(SplitterState& state) {
@@ -166,10 +152,21 @@ void read_skipped_recipe_again(SplitterState& state) {
 }  // namespace
 
 bool read_input_line(SplitterState& state) {
-  if (state.problems != nullptr) return read_line_of_a_check(state);
-  if (!state.input->read_line(state.current_line)) return true;
-  ++state.line_counter;
-  state.board.count_line(state.line_counter);
+  if (state.lines_to_read_again.empty()) {
+    if (!state.input->read_line(state.current_line)) return true;
+    ++state.line_counter;
+  } else {
+    NumberedLine& again = state.lines_to_read_again.front();
+    state.current_line = std::move(again.text);
+    state.line_counter = again.number;
+    state.lines_to_read_again.pop_front();
+  }
+  // A check shows no board, but keeps the recipe's lines to read them again.
+  if (state.problems == nullptr) {
+    state.board.count_line(state.line_counter);
+  } else if (state.capturing) {
+    state.lines_of_recipe.push_back({state.line_counter, state.current_line});
+  }
   return false;
 }
 
