@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "platform/dos_errors.h"
 
@@ -14,11 +15,22 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 }
 
-DosWriter::DosWriter(OpenedFile file, std::shared_ptr<OpenFiles> open_files,
-                     std::size_t buffer_size)
-    : DosFile(std::move(file), std::move(open_files)), buffer_(buffer_size) {}
+DosWriter::DosWriter(OpenedFile file, std::shared_ptr<OpenFiles> open_files, std::size_t buffer_size,
+                     std::shared_ptr<WriteBehind> write_behind)
+    : DosFile(std::move(file), std::move(open_files)),
+      buffer_(buffer_size),
+      write_behind_(std::move(write_behind)),
+      channel_(descriptor()) {}
 
 DosWriter::~DosWriter() { close(); }
+
+void DosWriter::empty_file() {
+  if (write_behind_ != nullptr) {
+    write_behind_->queue_emptying(channel_);
+  } else if (::ftruncate(descriptor(), 0) != 0) {
+    throw FileError(write_failure_text(errno), "create " + name());
+  }
+}
 
 void DosWriter::write_line(std::string_view line) {
   if (is_closed()) throw FileError("Bad file number", "write " + name());
@@ -41,7 +53,7 @@ void DosWriter::write_lines(std::string_view lines) {
     return;
   }
   // A piece as large as the buffer would only pass through it.
-  if (lines.size() >= buffer_.size()) {
+  if (lines.size() >= buffer_.size() && write_behind_ == nullptr) {
     flush();
     write_through(lines);
     return;
@@ -60,6 +72,15 @@ void DosWriter::append(std::string_view bytes) {
 }
 
 void DosWriter::flush() {
+  if (write_behind_ != nullptr) {
+    if (used_ > 0) {
+      const std::size_t capacity = buffer_.size();
+      write_behind_->queue(channel_, std::move(buffer_), std::exchange(used_, 0));
+      buffer_ = write_behind_->take_buffer(channel_, capacity);
+    }
+    report_failure_behind();
+    return;
+  }
   const std::string_view pending(buffer_.data(), used_);
   // What could not be written is dropped: the failure ends the program, and
   // a second attempt at closing must not report it twice.
@@ -80,14 +101,27 @@ void DosWriter::write_through(std::string_view bytes) {
   }
 }
 
+void DosWriter::report_failure_behind() {
+  const WriteBehind::Failure failure = write_behind_->take_failure(channel_);
+  if (failure.error != 0) {
+    throw FileError(write_failure_text(failure.error), (failure.while_emptying ? "create " : "write ") + name());
+  }
+}
+
 std::optional<FileError> DosWriter::close() {
   std::optional<FileError> failure;
   if (!is_closed()) {
     try {
       flush();
+      if (write_behind_ != nullptr) {
+        write_behind_->finish(channel_);
+        report_failure_behind();
+      }
     } catch (const FileError& error) {
       failure = error;
     }
+    // The descriptor must outlive every write queued for it.
+    if (write_behind_ != nullptr) write_behind_->finish(channel_);
   }
   std::optional<FileError> close_failure = close_descriptor();
   return failure ? failure : close_failure;

@@ -7,6 +7,7 @@
 
 #include "platform/dos_file.h"
 #include "platform/files.h"
+#include "platform/write_behind.h"
 
 namespace chow {
 
@@ -15,11 +16,15 @@ inline constexpr std::size_t kWriteBufferSize = 64 * 1024;
 class DosWriter final : public TextWriter, public DosFile {
  public:
   /// `buffer_size` is open so that tests can make lines cross buffer borders.
+  /// With a `write_behind`, full buffers are written by its thread and a
+  /// failure shows at a later write or at closing; without, at once.
   DosWriter(OpenedFile file, std::shared_ptr<OpenFiles> open_files,
-            std::size_t buffer_size = kWriteBufferSize);
+            std::size_t buffer_size = kWriteBufferSize, std::shared_ptr<WriteBehind> write_behind = nullptr);
   /// Flushes best-effort: a destructor has no one to report to.
   ~DosWriter() override;
 
+  /// Cuts the file to nothing before anything is written to it.
+  void empty_file();
   void write_line(std::string_view line) override;
   void write_lines(std::string_view lines) override;
   std::optional<FileError> close() override;
@@ -28,9 +33,13 @@ class DosWriter final : public TextWriter, public DosFile {
   void append(std::string_view bytes);
   void flush();
   void write_through(std::string_view bytes);
+  /// Throws the failure of a write behind, if one failed since the last time.
+  void report_failure_behind();
 
   std::vector<char> buffer_;
   std::size_t used_ = 0;
+  std::shared_ptr<WriteBehind> write_behind_;
+  WriteChannel channel_;
 };
 
 }  // namespace chow

@@ -59,17 +59,16 @@ class DirectoryFileSystem final : public FileSystem {
     // Emptied only now: the name may have been an open file's, which must
     // survive the refusal.
     struct stat status;
-    if (::fstat(file.descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
-        ::ftruncate(file.descriptor, 0) != 0) {
-      fail_and_close(file, write_failure_text(errno), "create");
-    }
-    return std::make_unique<DosWriter>(std::move(file), open_files_);
+    const bool regular = ::fstat(file.descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    auto writer = make_writer(std::move(file));
+    if (regular) writer->empty_file();
+    return writer;
   }
 
   std::unique_ptr<TextWriter> open_for_append(std::string_view name) override {
     OpenedFile file = open_file(name, O_RDWR | O_CREAT, "append");
     seek_to_append_position(file);
-    return std::make_unique<DosWriter>(std::move(file), open_files_);
+    return make_writer(std::move(file));
   }
 
   bool is_open(std::string_view name) override {
@@ -96,6 +95,10 @@ class DirectoryFileSystem final : public FileSystem {
   }
 
  private:
+  std::unique_ptr<DosWriter> make_writer(OpenedFile file) {
+    return std::make_unique<DosWriter>(std::move(file), open_files_, 4 * kWriteBufferSize, write_behind_);
+  }
+
   OpenedFile open_file(std::string_view name, int flags, const std::string& operation) {
     std::string place = operation + " " + std::string(name);
     if (!is_usable_name(name)) throw FileError("Bad file name", place);
@@ -170,6 +173,9 @@ class DirectoryFileSystem final : public FileSystem {
   int directory_fd_;
   std::string path_;
   std::shared_ptr<OpenFiles> open_files_;
+  // One writing thread for all the files of the run: their writes keep the
+  // order in which the program made them.
+  std::shared_ptr<WriteBehind> write_behind_ = std::make_shared<WriteBehind>();
 };
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/dos_writer.h"
+#include "platform/write_behind.h"
 #include "support/fake_machine.h"
 
 namespace chow {
@@ -52,33 +54,78 @@ TEST_F(FilesTest, WriterEndsEveryLineWithCarriageReturnAndLineFeed) {
   EXPECT_EQ(file("OUT"), "A\r\n\r\n\r\r\n\x82\xff tail \r\n");
 }
 
-TEST_F(FilesTest, WriterKeepsLinesWholeAcrossBufferBorders) {
+// Every writer test below runs with the writes made at once and with them
+// handed to a thread behind the program.
+class WriterModes : public FilesTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  DosWriter writer(const std::string& name, std::size_t buffer_size, int flags = O_WRONLY | O_CREAT | O_TRUNC) {
+    return DosWriter(OpenedFile{::open((dir_ / name).c_str(), flags, 0644), {}, name}, std::make_shared<OpenFiles>(),
+                     buffer_size, GetParam() ? write_behind_ : nullptr);
+  }
+  std::shared_ptr<WriteBehind> write_behind_ = std::make_shared<WriteBehind>();
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, WriterModes, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "WritingBehind" : "WritingAtOnce"; });
+
+TEST_P(WriterModes, KeepsLinesWholeAcrossBufferBorders) {
   std::vector<std::string> lines = {"", "12345678901", "ab", std::string(40, 'z'), "c"};
   {
-    DosWriter writer(OpenedFile{::creat((dir_ / "OUT").c_str(), 0644), {}, "OUT"},
-                     std::make_shared<OpenFiles>(), 4);
-    for (const auto& line : lines) writer.write_line(line);
+    DosWriter out = writer("OUT", 4);
+    for (const auto& line : lines) out.write_line(line);
   }  // the destructor flushes what is left
   EXPECT_EQ(file("OUT"), chow::testing::crlf(lines));
 }
 
 // Pieces that fit what is left of the buffer, fill it past its end, or are
-// larger than the whole buffer, mixed with single lines: the file holds
-// them in the order written.
-TEST_F(FilesTest, WriterKeepsPiecesOfLinesInOrderAcrossBufferBorders) {
+// larger than the whole buffer, mixed with single lines, into two files at
+// once: each file holds its own in the order written.
+TEST_P(WriterModes, KeepsPiecesOfLinesInOrderAcrossBufferBorders) {
   const std::vector<std::string> pieces = {"ab\r\n", "1\r\n2\r\n", std::string(9, 'x') + "\r\n", "", "c\r\n",
                                            std::string(3, 'y') + "\r\n"};
-  std::string expected;
+  std::string expected, expected_other;
   {
-    DosWriter writer(OpenedFile{::creat((dir_ / "OUT").c_str(), 0644), {}, "OUT"},
-                     std::make_shared<OpenFiles>(), 8);
-    for (const auto& piece : pieces) {
-      writer.write_lines(piece);
-      writer.write_line("-");
-      expected += piece + "-\r\n";
+    DosWriter out = writer("OUT", 8);
+    DosWriter other = writer("OTHER", 5);
+    for (int round = 0; round < 50; ++round) {
+      for (const auto& piece : pieces) {
+        out.write_lines(piece);
+        out.write_line("-");
+        other.write_line(std::to_string(round));
+        expected += piece + "-\r\n";
+        expected_other += std::to_string(round) + "\r\n";
+      }
     }
   }
   EXPECT_EQ(file("OUT"), expected);
+  EXPECT_EQ(file("OTHER"), expected_other);
+}
+
+// A write that fails is reported once, naming the file, at the latest when
+// the file is closed; the same for a file that cannot be emptied.
+TEST_P(WriterModes, ReportsAFailedWriteOnceByClosingAtTheLatest) {
+  put("OUT", "old");
+  DosWriter out = writer("OUT", 4, O_RDONLY);
+  std::optional<FileError> failure;
+  try {
+    out.empty_file();
+  } catch (const FileError& error) {
+    failure = error;
+  }
+  try {
+    for (int i = 0; i < 10; ++i) out.write_line("line");
+  } catch (const FileError& error) {
+    if (!failure) failure = error;
+  }
+  if (!failure) failure = out.close();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->text(), "Device I/O error");
+  EXPECT_EQ(failure->place(), "create OUT");
+  // Whatever failed after the first report was dropped with it or shows
+  // once more, never as success of the lines.
+  out.close();
+  EXPECT_EQ(out.close(), std::nullopt);
+  EXPECT_EQ(file("OUT"), "old");
 }
 
 TEST_F(FilesTest, CreateEmptiesAnExistingFile) {
