@@ -36,12 +36,19 @@ const char* find_line_end(const char* from, const char* end, char one, char othe
 }  // namespace
 
 DosReader::DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files, LineEnds line_ends,
-                     std::size_t buffer_size)
+                     std::size_t buffer_size, std::shared_ptr<FileThread> file_thread)
     : DosFile(std::move(file), std::move(open_files)),
       buffer_(std::max<std::size_t>(buffer_size, 1)),
       // Under kAny there is nothing to decide: every line end counts.
       line_end_decided_(line_ends == LineEnds::kAny),
-      other_line_end_(line_ends == LineEnds::kAny ? '\n' : '\r') {}
+      other_line_end_(line_ends == LineEnds::kAny ? '\n' : '\r'),
+      file_thread_(std::move(file_thread)),
+      channel_(descriptor()),
+      piece_size_(buffer_.size()) {
+  if (file_thread_ != nullptr) read_ahead({});
+}
+
+DosReader::~DosReader() { close(); }
 
 bool DosReader::split_more_lines() {
   lines_.clear();
@@ -84,12 +91,7 @@ void DosReader::split_lines() {
 
 bool DosReader::read_more() {
   if (data_ended_ || is_closed()) return false;
-  const std::size_t kept = end_ - unsplit_;
-  if (unsplit_ > 0) std::memmove(buffer_.data(), buffer_.data() + unsplit_, kept);
-  unsplit_ = 0;
-  end_ = kept;
-  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
-  const std::size_t count = read_at_most(buffer_.data() + end_, buffer_.size() - end_);
+  const std::size_t count = file_thread_ != nullptr ? take_piece_read_ahead() : read_piece();
   if (count == 0) {
     data_ended_ = true;
     return false;
@@ -129,6 +131,46 @@ LineEnd DosReader::scan_ahead() {
   }
 }
 
+std::size_t DosReader::read_piece() {
+  const std::size_t kept = end_ - unsplit_;
+  if (unsplit_ > 0) std::memmove(buffer_.data(), buffer_.data() + unsplit_, kept);
+  unsplit_ = 0;
+  end_ = kept;
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  return read_at_most(buffer_.data() + end_, buffer_.size() - end_);
+}
+
+// A piece is read behind room for the unsplit bytes of the one before, which
+// are copied in front of it; the buffer given up is the next one read into.
+std::size_t DosReader::take_piece_read_ahead() {
+  FileThread::ReadResult piece = file_thread_->take_read(channel_);
+  reading_ahead_ = false;
+  if (piece.error != 0) throw FileError(read_failure_text(piece.error), "read " + name());
+  if (piece.count == 0) return 0;
+  std::vector<char>& arrived = piece.buffer;
+  const std::size_t kept = end_ - unsplit_;
+  std::size_t room = arrived.size() - piece_size_;
+  if (kept > room) {
+    // A line longer than the room: the room and the pieces grow with it, so
+    // that copying it costs no more than reading it.
+    arrived.insert(arrived.begin() + static_cast<std::ptrdiff_t>(room), kept - room, '\0');
+    room = kept;
+    piece_size_ = std::max(piece_size_, kept);
+  }
+  if (kept > 0) std::memcpy(arrived.data() + room - kept, buffer_.data() + unsplit_, kept);
+  std::swap(buffer_, arrived);
+  unsplit_ = room - kept;
+  end_ = room;
+  read_ahead(std::move(arrived));
+  return piece.count;
+}
+
+void DosReader::read_ahead(std::vector<char>&& buffer) {
+  buffer.resize(2 * piece_size_);
+  file_thread_->queue_read(channel_, std::move(buffer), piece_size_, piece_size_);
+  reading_ahead_ = true;
+}
+
 std::size_t DosReader::read_at_most(char* into, std::size_t count) {
   for (;;) {
     ssize_t got = ::read(descriptor(), into, count);
@@ -143,6 +185,11 @@ std::optional<FileError> DosReader::close() {
   unsplit_ = end_ = 0;
   data_ended_ = true;
   line_feed_pending_ = false;
+  // The descriptor must outlive the read ahead.
+  if (reading_ahead_) {
+    file_thread_->finish(channel_);
+    reading_ahead_ = false;
+  }
   return close_descriptor();
 }
 

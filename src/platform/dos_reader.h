@@ -7,6 +7,7 @@
 
 #include "platform/dos_file.h"
 #include "platform/dos_text.h"
+#include "platform/file_thread.h"
 #include "platform/files.h"
 
 namespace chow {
@@ -16,9 +17,11 @@ inline constexpr std::size_t kReadBufferSize = 64 * 1024;
 class DosReader final : public TextReader, public DosFile {
  public:
   /// `buffer_size` is open so that tests can put line ends on chunk borders.
-  /// The buffer grows to hold a line longer than it.
+  /// The buffer grows to hold a line longer than it. With a `file_thread`,
+  /// the next piece is read while the lines of the last one are taken.
   DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files, LineEnds line_ends = LineEnds::kDos,
-            std::size_t buffer_size = kReadBufferSize);
+            std::size_t buffer_size = kReadBufferSize, std::shared_ptr<FileThread> file_thread = nullptr);
+  ~DosReader() override;
 
   std::optional<FileError> close() override;
 
@@ -30,6 +33,10 @@ class DosReader final : public TextReader, public DosFile {
   /// fill it) and reads behind them; false at the end of the data (end of
   /// file or an end-of-file mark).
   bool read_more();
+  /// Reads the next piece behind the unsplit bytes; its size, 0 at the end.
+  std::size_t read_piece();
+  std::size_t take_piece_read_ahead();
+  void read_ahead(std::vector<char>&& buffer);
   void decide_line_end(std::size_t from);
   /// Looks past the buffer, without consuming, for the first carriage return
   /// or end-of-file mark.
@@ -49,6 +56,11 @@ class DosReader final : public TextReader, public DosFile {
   /// A line ended with the carriage return at the end of the data read: a
   /// line feed coming next belongs to it.
   bool line_feed_pending_ = false;
+  std::shared_ptr<FileThread> file_thread_;
+  FileChannel channel_;
+  /// A read ahead is under way into the buffer not in use.
+  bool reading_ahead_ = false;
+  std::size_t piece_size_;
 };
 
 }  // namespace chow

@@ -16,17 +16,17 @@ constexpr std::string_view kLineEnd = "\r\n";
 }
 
 DosWriter::DosWriter(OpenedFile file, std::shared_ptr<OpenFiles> open_files, std::size_t buffer_size,
-                     std::shared_ptr<WriteBehind> write_behind)
+                     std::shared_ptr<FileThread> file_thread)
     : DosFile(std::move(file), std::move(open_files)),
       buffer_(buffer_size),
-      write_behind_(std::move(write_behind)),
+      file_thread_(std::move(file_thread)),
       channel_(descriptor()) {}
 
 DosWriter::~DosWriter() { close(); }
 
 void DosWriter::empty_file() {
-  if (write_behind_ != nullptr) {
-    write_behind_->queue_emptying(channel_);
+  if (file_thread_ != nullptr) {
+    file_thread_->queue_emptying(channel_);
   } else if (::ftruncate(descriptor(), 0) != 0) {
     throw FileError(write_failure_text(errno), "create " + name());
   }
@@ -53,7 +53,7 @@ void DosWriter::write_lines(std::string_view lines) {
     return;
   }
   // A piece as large as the buffer would only pass through it.
-  if (lines.size() >= buffer_.size() && write_behind_ == nullptr) {
+  if (lines.size() >= buffer_.size() && file_thread_ == nullptr) {
     flush();
     write_through(lines);
     return;
@@ -72,11 +72,11 @@ void DosWriter::append(std::string_view bytes) {
 }
 
 void DosWriter::flush() {
-  if (write_behind_ != nullptr) {
+  if (file_thread_ != nullptr) {
     if (used_ > 0) {
       const std::size_t capacity = buffer_.size();
-      write_behind_->queue(channel_, std::move(buffer_), std::exchange(used_, 0));
-      buffer_ = write_behind_->take_buffer(channel_, capacity);
+      file_thread_->queue_write(channel_, std::move(buffer_), std::exchange(used_, 0));
+      buffer_ = file_thread_->take_buffer(channel_, capacity);
     }
     report_failure_behind();
     return;
@@ -102,7 +102,7 @@ void DosWriter::write_through(std::string_view bytes) {
 }
 
 void DosWriter::report_failure_behind() {
-  const WriteBehind::Failure failure = write_behind_->take_failure(channel_);
+  const FileThread::Failure failure = file_thread_->take_failure(channel_);
   if (failure.error != 0) {
     throw FileError(write_failure_text(failure.error), (failure.while_emptying ? "create " : "write ") + name());
   }
@@ -113,15 +113,15 @@ std::optional<FileError> DosWriter::close() {
   if (!is_closed()) {
     try {
       flush();
-      if (write_behind_ != nullptr) {
-        write_behind_->finish(channel_);
+      if (file_thread_ != nullptr) {
+        file_thread_->finish(channel_);
         report_failure_behind();
       }
     } catch (const FileError& error) {
       failure = error;
     }
     // The descriptor must outlive every write queued for it.
-    if (write_behind_ != nullptr) write_behind_->finish(channel_);
+    if (file_thread_ != nullptr) file_thread_->finish(channel_);
   }
   std::optional<FileError> close_failure = close_descriptor();
   return failure ? failure : close_failure;

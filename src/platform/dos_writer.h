@@ -7,7 +7,7 @@
 
 #include "platform/dos_file.h"
 #include "platform/files.h"
-#include "platform/write_behind.h"
+#include "platform/file_thread.h"
 
 namespace chow {
 
@@ -16,10 +16,10 @@ inline constexpr std::size_t kWriteBufferSize = 64 * 1024;
 class DosWriter final : public TextWriter, public DosFile {
  public:
   /// `buffer_size` is open so that tests can make lines cross buffer borders.
-  /// With a `write_behind`, full buffers are written by its thread and a
+  /// With a `file_thread`, full buffers are written by its thread and a
   /// failure shows at a later write or at closing; without, at once.
   DosWriter(OpenedFile file, std::shared_ptr<OpenFiles> open_files,
-            std::size_t buffer_size = kWriteBufferSize, std::shared_ptr<WriteBehind> write_behind = nullptr);
+            std::size_t buffer_size = kWriteBufferSize, std::shared_ptr<FileThread> file_thread = nullptr);
   /// Flushes best-effort: a destructor has no one to report to.
   ~DosWriter() override;
 
@@ -38,8 +38,8 @@ class DosWriter final : public TextWriter, public DosFile {
 
   std::vector<char> buffer_;
   std::size_t used_ = 0;
-  std::shared_ptr<WriteBehind> write_behind_;
-  WriteChannel channel_;
+  std::shared_ptr<FileThread> file_thread_;
+  FileChannel channel_;
 };
 
 }  // namespace chow

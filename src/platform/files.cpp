@@ -51,7 +51,13 @@ class DirectoryFileSystem final : public FileSystem {
 
   using FileSystem::open_for_reading;
   std::unique_ptr<TextReader> open_for_reading(std::string_view name, LineEnds line_ends) override {
-    return std::make_unique<DosReader>(open_file(name, O_RDONLY, "open"), open_files_, line_ends);
+    OpenedFile file = open_file(name, O_RDONLY, "open");
+    // A pipe or device is read only when the program asks: a read ahead of
+    // it could wait for input that never comes.
+    struct stat status;
+    const bool regular = ::fstat(file.descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    return std::make_unique<DosReader>(std::move(file), open_files_, line_ends, 4 * kReadBufferSize,
+                                       regular ? file_thread_ : nullptr);
   }
 
   std::unique_ptr<TextWriter> create(std::string_view name) override {
@@ -96,7 +102,7 @@ class DirectoryFileSystem final : public FileSystem {
 
  private:
   std::unique_ptr<DosWriter> make_writer(OpenedFile file) {
-    return std::make_unique<DosWriter>(std::move(file), open_files_, 4 * kWriteBufferSize, write_behind_);
+    return std::make_unique<DosWriter>(std::move(file), open_files_, 4 * kWriteBufferSize, file_thread_);
   }
 
   OpenedFile open_file(std::string_view name, int flags, const std::string& operation) {
@@ -175,7 +181,7 @@ class DirectoryFileSystem final : public FileSystem {
   std::shared_ptr<OpenFiles> open_files_;
   // One writing thread for all the files of the run: their writes keep the
   // order in which the program made them.
-  std::shared_ptr<WriteBehind> write_behind_ = std::make_shared<WriteBehind>();
+  std::shared_ptr<FileThread> file_thread_ = std::make_shared<FileThread>();
 };
 
 }  // namespace

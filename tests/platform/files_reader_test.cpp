@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/dos_reader.h"
@@ -68,7 +69,8 @@ struct CasesOfLineEnds {
   std::span<const ReaderCase> cases;
 };
 
-class ReaderTable : public ::testing::TestWithParam<std::size_t> {
+// Buffer size, and whether the next piece is read ahead by a thread.
+class ReaderTable : public ::testing::TestWithParam<std::tuple<std::size_t, bool>> {
  protected:
   std::unique_ptr<DosReader> open_reader(const std::string& bytes, LineEnds line_ends) {
     write_bytes(dir_ / "IN", bytes);
@@ -78,10 +80,13 @@ class ReaderTable : public ::testing::TestWithParam<std::size_t> {
     struct stat status;
     EXPECT_EQ(::fstat(file.descriptor, &status), 0);
     file.identity = {status.st_dev, status.st_ino};
-    return std::make_unique<DosReader>(std::move(file), open_files_, line_ends, GetParam());
+    const auto [buffer_size, reading_ahead] = GetParam();
+    return std::make_unique<DosReader>(std::move(file), open_files_, line_ends, buffer_size,
+                                       reading_ahead ? file_thread_ : nullptr);
   }
 
   TempDir dir_;
+  std::shared_ptr<FileThread> file_thread_ = std::make_shared<FileThread>();
   std::shared_ptr<OpenFiles> open_files_ = std::make_shared<OpenFiles>();
 };
 
@@ -121,7 +126,7 @@ TEST_P(ReaderTable, ReadsTheSameLinesWithoutAskingForTheEnd) {
 
 // Tiny buffers put every line end and every CR LF pair across a chunk border.
 INSTANTIATE_TEST_SUITE_P(BufferSizes, ReaderTable,
-                         ::testing::Values(1, 2, 3, 5, kReadBufferSize));
+                         ::testing::Combine(::testing::Values(1, 2, 3, 5, kReadBufferSize), ::testing::Bool()));
 
 TEST(Reader, ReusesTheCallersLineOnceItHasGrown) {
   chow::testing::FakeMachine machine;

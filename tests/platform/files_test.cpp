@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "platform/dos_writer.h"
-#include "platform/write_behind.h"
+#include "platform/file_thread.h"
 #include "support/fake_machine.h"
 
 namespace chow {
@@ -60,9 +60,9 @@ class WriterModes : public FilesTest, public ::testing::WithParamInterface<bool>
  protected:
   DosWriter writer(const std::string& name, std::size_t buffer_size, int flags = O_WRONLY | O_CREAT | O_TRUNC) {
     return DosWriter(OpenedFile{::open((dir_ / name).c_str(), flags, 0644), {}, name}, std::make_shared<OpenFiles>(),
-                     buffer_size, GetParam() ? write_behind_ : nullptr);
+                     buffer_size, GetParam() ? file_thread_ : nullptr);
   }
-  std::shared_ptr<WriteBehind> write_behind_ = std::make_shared<WriteBehind>();
+  std::shared_ptr<FileThread> file_thread_ = std::make_shared<FileThread>();
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, WriterModes, ::testing::Bool(),

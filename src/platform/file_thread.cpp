@@ -1,0 +1,141 @@
+#include "platform/file_thread.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace chow {
+
+FileThread::~FileThread() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  job_queued_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void FileThread::queue_emptying(FileChannel& channel) { push({JobKind::kEmpty, &channel, {}, 0, 0}); }
+
+void FileThread::queue_write(FileChannel& channel, std::vector<char>&& bytes, std::size_t size) {
+  push({JobKind::kWrite, &channel, std::move(bytes), 0, size});
+}
+
+void FileThread::queue_read(FileChannel& channel, std::vector<char>&& buffer, std::size_t at, std::size_t count) {
+  push({JobKind::kRead, &channel, std::move(buffer), at, count});
+}
+
+void FileThread::push(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!thread_.joinable()) thread_ = std::thread(&FileThread::serve, this);
+    ++job.channel->pending_;
+    if (job.kind == JobKind::kRead) {
+      jobs_.push_front(std::move(job));
+    } else {
+      if (job.kind == JobKind::kWrite) ++writes_pending_;
+      jobs_.push_back(std::move(job));
+    }
+  }
+  job_queued_.notify_one();
+}
+
+std::vector<char> FileThread::take_buffer(FileChannel& channel, std::size_t size) {
+  std::unique_lock lock(mutex_);
+  job_done_.wait(lock, [&] { return writes_pending_ < kMaxPendingWrites; });
+  std::vector<char> buffer;
+  if (!channel.spare_.empty()) {
+    buffer = std::move(channel.spare_.back());
+    channel.spare_.pop_back();
+  }
+  buffer.resize(size);
+  return buffer;
+}
+
+FileThread::ReadResult FileThread::take_read(FileChannel& channel) {
+  std::unique_lock lock(mutex_);
+  job_done_.wait(lock, [&] { return channel.pending_ == 0; });
+  return {std::move(channel.read_buffer_), channel.read_count_, std::exchange(channel.read_failure_, 0)};
+}
+
+void FileThread::finish(FileChannel& channel) {
+  std::unique_lock lock(mutex_);
+  job_done_.wait(lock, [&] { return channel.pending_ == 0; });
+}
+
+FileThread::Failure FileThread::take_failure(FileChannel& channel) {
+  std::lock_guard lock(mutex_);
+  return {std::exchange(channel.failure_, 0), channel.failure_while_emptying_};
+}
+
+void FileThread::serve() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    job_queued_.wait(lock, [&] { return stopping_ || !jobs_.empty(); });
+    if (jobs_.empty()) return;  // stopping, and everything done
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    lock.unlock();
+    carry_out(job);
+    lock.lock();
+    complete(job);
+    job_done_.notify_all();
+  }
+}
+
+void FileThread::carry_out(Job& job) {
+  FileChannel& channel = *job.channel;
+  int failure = 0;
+  switch (job.kind) {
+    case JobKind::kEmpty:
+      if (::ftruncate(channel.descriptor_, 0) != 0) failure = errno;
+      break;
+    case JobKind::kWrite:
+      failure = write_all(channel.descriptor_, job.bytes.data(), job.size);
+      break;
+    case JobKind::kRead:
+      for (;;) {
+        const ssize_t got = ::read(channel.descriptor_, job.bytes.data() + job.at, job.size);
+        if (got < 0 && errno == EINTR) continue;
+        // Only this thread touches the channel's read result until the job
+        // completes under the lock.
+        channel.read_failure_ = got < 0 ? errno : 0;
+        channel.read_count_ = got < 0 ? 0 : static_cast<std::size_t>(got);
+        break;
+      }
+      return;
+  }
+  if (failure == 0) return;
+  std::lock_guard lock(mutex_);
+  // The first failure is the one to report; what failed behind it followed
+  // from it.
+  if (channel.failure_ != 0) return;
+  channel.failure_ = failure;
+  channel.failure_while_emptying_ = job.kind == JobKind::kEmpty;
+}
+
+void FileThread::complete(Job& job) {
+  FileChannel& channel = *job.channel;
+  if (job.kind == JobKind::kWrite) {
+    channel.spare_.push_back(std::move(job.bytes));
+    --writes_pending_;
+  } else if (job.kind == JobKind::kRead) {
+    channel.read_buffer_ = std::move(job.bytes);
+  }
+  --channel.pending_;
+}
+
+int FileThread::write_all(int descriptor, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(descriptor, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    if (written == 0) return ENOSPC;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
+}  // namespace chow

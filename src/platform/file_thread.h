@@ -1,0 +1,112 @@
+#pragma once
+// A thread of its own for the kernel's side of file work: it reads the next
+// piece of a file ahead of the program and writes full buffers behind it, so
+// that the program's work on the lines and the kernel's copying overlap on
+// any machine with a second core.
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace chow {
+
+/// The work of one descriptor: writes in the order they were queued, and at
+/// most one read ahead. Owned by the file that works through it, which must
+/// wait for it (FileThread::finish) before the channel or the descriptor goes
+/// away.
+class FileChannel {
+ public:
+  explicit FileChannel(int descriptor) : descriptor_(descriptor) {}
+
+ private:
+  friend class FileThread;
+  int descriptor_;
+  /// Jobs queued and not yet done.
+  int pending_ = 0;
+  /// A failed operation not yet reported: its errno, 0 when none.
+  int failure_ = 0;
+  bool failure_while_emptying_ = false;
+  /// Written buffers kept for filling again, so a long file allocates none.
+  std::vector<std::vector<char>> spare_;
+  /// The buffer of the read ahead once it is done, and what it brought.
+  std::vector<char> read_buffer_;
+  std::size_t read_count_ = 0;
+  int read_failure_ = 0;
+};
+
+class FileThread {
+ public:
+  /// Buffers queued for writing at once over all channels; a file filling its
+  /// next one waits while this many are still on their way, which bounds the
+  /// memory however many files are open.
+  static constexpr int kMaxPendingWrites = 8;
+
+  FileThread() = default;
+  /// Does whatever is still queued, then ends the thread.
+  ~FileThread();
+  FileThread(const FileThread&) = delete;
+  FileThread& operator=(const FileThread&) = delete;
+
+  /// Queues the emptying of the channel's file: cutting a large file to
+  /// nothing may wait for the disk, which the program need not do.
+  void queue_emptying(FileChannel& channel);
+  /// Queues the first `size` bytes of `bytes` for the channel's descriptor.
+  void queue_write(FileChannel& channel, std::vector<char>&& bytes, std::size_t size);
+  /// An empty buffer of `size` bytes to fill next: a written one where there
+  /// is one. Waits while kMaxPendingWrites buffers are queued.
+  std::vector<char> take_buffer(FileChannel& channel, std::size_t size);
+
+  /// Queues a read of at most `count` bytes into `buffer` from `at` on. It
+  /// goes before any write queued: the program waits for it soon.
+  void queue_read(FileChannel& channel, std::vector<char>&& buffer, std::size_t at, std::size_t count);
+  struct ReadResult {
+    std::vector<char> buffer;
+    std::size_t count = 0;  // 0 at the end of the file
+    int error = 0;          // errno, 0 when none
+  };
+  /// Waits for the read queued for the channel and hands its buffer back.
+  ReadResult take_read(FileChannel& channel);
+
+  /// Waits until every job queued for the channel is done.
+  void finish(FileChannel& channel);
+  struct Failure {
+    int error = 0;  // errno, 0 when none
+    bool while_emptying = false;
+  };
+  /// A write or emptying of the channel that failed since the last call; a
+  /// failure is reported once.
+  Failure take_failure(FileChannel& channel);
+
+ private:
+  enum class JobKind { kEmpty, kWrite, kRead };
+  struct Job {
+    JobKind kind;
+    FileChannel* channel;
+    std::vector<char> bytes;
+    std::size_t at;
+    std::size_t size;
+  };
+
+  void push(Job job);
+  void serve();
+  void carry_out(Job& job);
+  void write_out(Job& job);
+  void read_in(Job& job);
+  void complete(Job& job);
+  /// Writes all of it, or returns the errno that stopped it.
+  static int write_all(int descriptor, const char* bytes, std::size_t size);
+
+  std::mutex mutex_;
+  std::condition_variable job_queued_;
+  std::condition_variable job_done_;
+  std::deque<Job> jobs_;
+  int writes_pending_ = 0;
+  bool stopping_ = false;
+  // Started with the first job, so a program that opens no file has none.
+  std::thread thread_;
+};
+
+}  // namespace chow
