@@ -155,6 +155,7 @@ std::size_t DosReader::take_piece_read_ahead() {
     // that copying it costs no more than reading it.
     arrived.insert(arrived.begin() + static_cast<std::ptrdiff_t>(room), kept - room, '\0');
     room = kept;
+    room_ = kept;
     piece_size_ = std::max(piece_size_, kept);
   }
   if (kept > 0) std::memcpy(arrived.data() + room - kept, buffer_.data() + unsplit_, kept);
@@ -166,8 +167,8 @@ std::size_t DosReader::take_piece_read_ahead() {
 }
 
 void DosReader::read_ahead(std::vector<char>&& buffer) {
-  buffer.resize(2 * piece_size_);
-  file_thread_->queue_read(channel_, std::move(buffer), piece_size_, piece_size_);
+  buffer.resize(room_ + piece_size_);
+  file_thread_->queue_read(channel_, std::move(buffer), room_, piece_size_);
   reading_ahead_ = true;
 }
 

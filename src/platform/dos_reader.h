@@ -13,6 +13,9 @@
 namespace chow {
 
 inline constexpr std::size_t kReadBufferSize = 64 * 1024;
+/// Lines are short: most pieces read ahead need little room for the end of
+/// the piece before; the room grows when a line needs more.
+inline constexpr std::size_t kReadRoom = 4 * 1024;
 
 class DosReader final : public TextReader, public DosFile {
  public:
@@ -60,7 +63,10 @@ class DosReader final : public TextReader, public DosFile {
   FileChannel channel_;
   /// A read ahead is under way into the buffer not in use.
   bool reading_ahead_ = false;
+  /// How much is read at a time, and the room kept in front of it for the
+  /// unsplit bytes of the piece before.
   std::size_t piece_size_;
+  std::size_t room_ = kReadRoom;
 };
 
 }  // namespace chow

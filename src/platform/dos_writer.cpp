@@ -76,7 +76,7 @@ void DosWriter::flush() {
     if (used_ > 0) {
       const std::size_t capacity = buffer_.size();
       file_thread_->queue_write(channel_, std::move(buffer_), std::exchange(used_, 0));
-      buffer_ = file_thread_->take_buffer(channel_, capacity);
+      buffer_ = file_thread_->take_buffer(capacity);
     }
     report_failure_behind();
     return;

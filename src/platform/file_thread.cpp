@@ -41,13 +41,13 @@ void FileThread::push(Job job) {
   job_queued_.notify_one();
 }
 
-std::vector<char> FileThread::take_buffer(FileChannel& channel, std::size_t size) {
+std::vector<char> FileThread::take_buffer(std::size_t size) {
   std::unique_lock lock(mutex_);
   job_done_.wait(lock, [&] { return writes_pending_ < kMaxPendingWrites; });
   std::vector<char> buffer;
-  if (!channel.spare_.empty()) {
-    buffer = std::move(channel.spare_.back());
-    channel.spare_.pop_back();
+  if (!spare_.empty()) {
+    buffer = std::move(spare_.back());
+    spare_.pop_back();
   }
   buffer.resize(size);
   return buffer;
@@ -118,7 +118,7 @@ void FileThread::carry_out(Job& job) {
 void FileThread::complete(Job& job) {
   FileChannel& channel = *job.channel;
   if (job.kind == JobKind::kWrite) {
-    channel.spare_.push_back(std::move(job.bytes));
+    spare_.push_back(std::move(job.bytes));
     --writes_pending_;
   } else if (job.kind == JobKind::kRead) {
     channel.read_buffer_ = std::move(job.bytes);

@@ -29,8 +29,6 @@ class FileChannel {
   /// A failed operation not yet reported: its errno, 0 when none.
   int failure_ = 0;
   bool failure_while_emptying_ = false;
-  /// Written buffers kept for filling again, so a long file allocates none.
-  std::vector<std::vector<char>> spare_;
   /// The buffer of the read ahead once it is done, and what it brought.
   std::vector<char> read_buffer_;
   std::size_t read_count_ = 0;
@@ -42,7 +40,7 @@ class FileThread {
   /// Buffers queued for writing at once over all channels; a file filling its
   /// next one waits while this many are still on their way, which bounds the
   /// memory however many files are open.
-  static constexpr int kMaxPendingWrites = 8;
+  static constexpr int kMaxPendingWrites = 4;
 
   FileThread() = default;
   /// Does whatever is still queued, then ends the thread.
@@ -57,7 +55,7 @@ class FileThread {
   void queue_write(FileChannel& channel, std::vector<char>&& bytes, std::size_t size);
   /// An empty buffer of `size` bytes to fill next: a written one where there
   /// is one. Waits while kMaxPendingWrites buffers are queued.
-  std::vector<char> take_buffer(FileChannel& channel, std::size_t size);
+  std::vector<char> take_buffer(std::size_t size);
 
   /// Queues a read of at most `count` bytes into `buffer` from `at` on. It
   /// goes before any write queued: the program waits for it soon.
@@ -104,6 +102,10 @@ class FileThread {
   std::condition_variable job_done_;
   std::deque<Job> jobs_;
   int writes_pending_ = 0;
+  /// Written buffers kept for filling again, so a long file allocates none;
+  /// shared by all files, so that no more of them are kept than ever were
+  /// in use at once.
+  std::vector<std::vector<char>> spare_;
   bool stopping_ = false;
   // Started with the first job, so a program that opens no file has none.
   std::thread thread_;
