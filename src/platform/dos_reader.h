@@ -30,6 +30,9 @@ class DosReader final : public TextReader, public DosFile {
   /// fill it) and reads behind them; false at the end of the data (end of
   /// file or an end-of-file mark).
   bool read_more();
+  /// The bytes of data the buffer takes: less than its size by the padding
+  /// behind the data.
+  std::size_t capacity() const;
   void decide_line_end(std::size_t from);
   /// Looks past the buffer, without consuming, for the first carriage return
   /// or end-of-file mark.
