@@ -40,7 +40,13 @@ class RecipeBuffer {
   /// Adds 1 to the fill count; the new position is stored with store().
   void open_position() { ++count_; }
   /// Sets the line at the position of the fill count, the last one opened.
-  void store(std::string_view line);
+  void store(std::string_view line) {
+    // Nearly always the one position just opened takes its line.
+    if (stored_ + 1 != count_) return store_at_other_fill(line);
+    ++stored_;
+    last_start_ = bytes_.size();
+    bytes_.append(line);
+  }
   /// open_position() and store() in one.
   void add(std::string_view line);
   /// Positions 1 to count, each line followed by CR LF.
@@ -52,9 +58,12 @@ class RecipeBuffer {
   }
 
  private:
+  void store_at_other_fill(std::string_view line);
+
   DosLines bytes_;
-  /// Where each stored position's line begins in bytes_.
-  std::vector<std::size_t> starts_;
+  /// Where the last stored position's line begins in bytes_: storing that
+  /// position again replaces it.
+  std::size_t last_start_ = 0;
   int count_ = 0;
   int stored_ = 0;
 };
