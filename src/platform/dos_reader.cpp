@@ -77,8 +77,10 @@ void DosReader::split_lines() {
     line_feed_pending_ = false;
     if (*next == '\n') ++next;
   }
+  // Held apart from the members, which the stores of the lines could alias.
+  const char one = line_end_, other = other_line_end_;
   for (const char* block = next; block < end; block += kBlockSize) {
-    std::uint64_t bits = line_end_bits(block, line_end_, other_line_end_);
+    std::uint64_t bits = line_end_bits(block, one, other);
     const auto in_data = static_cast<std::size_t>(end - block);
     if (in_data < kBlockSize) bits &= (std::uint64_t{1} << in_data) - 1;
     while (bits != 0) {
