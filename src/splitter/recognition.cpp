@@ -151,7 +151,7 @@ void read_skipped_recipe_again(SplitterState& state) {
 
 }  // namespace
 
-bool read_input_line(SplitterState& state) {
+bool read_input_line_of_check(SplitterState& state) {
   if (state.lines_to_read_again.empty()) {
     std::string_view line;
     const bool read = state.input->read_line(line);
@@ -165,9 +165,7 @@ bool read_input_line(SplitterState& state) {
     state.lines_to_read_again.pop_front();
   }
   // A check shows no board, but keeps the recipe's lines to read them again.
-  if (state.problems == nullptr) {
-    state.board.count_line(state.line_counter);
-  } else if (state.capturing) {
+  if (state.capturing) {
     state.lines_of_recipe.push_back({state.line_counter, std::string(state.current_line)});
   }
   return false;
