@@ -21,8 +21,7 @@ void Console::clear_screen() {
   display_.update(screen_);
 }
 
-void Console::set_colours(int foreground, int background) {
-  if (foreground == screen_.foreground() && background == screen_.background()) return;
+void Console::change_colours(int foreground, int background) {
   draw_deferred();
   screen_.set_colours(foreground, background);
 }

@@ -49,7 +49,11 @@ class Console {
   /// Every cell a space in the current colours; cursor to row 1, column 1.
   void clear_screen();
   /// Colours already in force change nothing, so they draw nothing deferred.
-  void set_colours(int foreground, int background);
+  /// Captures set their colour for every line, so that case stays inline.
+  void set_colours(int foreground, int background) {
+    if (foreground == screen_.foreground() && background == screen_.background()) return;
+    change_colours(foreground, background);
+  }
   void move_cursor(int row, int column) {
     draw_deferred();
     screen_.move_cursor(row, column);
@@ -115,6 +119,8 @@ class Console {
   Display& display() { return display_; }
 
  private:
+  void change_colours(int foreground, int background);
+
   TextScreen& screen_;
   Keyboard& keyboard_;
   Speaker& speaker_;

@@ -65,18 +65,13 @@ void ConverterFrame::show_count() {
   console.put_line(field);
 }
 
-bool ConverterFrame::next_line(std::string_view& line) {
-  if (!intermediate_->read_line(line)) return false;
-  if (!intermediate_->lines_ahead()) {
-    last_line_.assign(line);
-    line = last_line_;
-  }
+bool ConverterFrame::keep_line_and_look_ahead(std::string_view& line) {
+  last_line_.assign(line);
+  line = last_line_;
   return !intermediate_->at_end();
 }
 
 bool ConverterFrame::read_raw_line(std::string_view& line) { return intermediate_->read_line(line); }
-
-void ConverterFrame::add(std::string_view line) { record_.append(line); }
 
 void ConverterFrame::write_record() {
   add(kExportEnd);

@@ -49,14 +49,20 @@ class ConverterFrame {
   /// when the line read is the file's last one: that line is never
   /// processed, since every intermediate file ends with a closing line.
   /// The line is valid until the next read.
-  bool next_line(std::string_view& line);
+  bool next_line(std::string_view& line) {
+    if (!intermediate_->read_line(line)) return false;
+    // Only behind the last line split ahead does the reader have to read on
+    // to tell whether this line is the last.
+    if (intermediate_->lines_ahead()) return true;
+    return keep_line_and_look_ahead(line);
+  }
   /// A converter's own read that takes whatever line comes, the last one
   /// included. False only when no line is left; the converter then ends as
   /// at the file's end, and its unfinished record is dropped.
   bool read_raw_line(std::string_view& line);
 
   /// Adds a line to the record under way.
-  void add(std::string_view line);
+  void add(std::string_view line) { record_.append(line); }
   /// Adds the export record's header line.
   void add_header() { add(kExportHeader); }
   /// Ends the record with the export end line, writes it whole to the export
@@ -70,6 +76,9 @@ class ConverterFrame {
   void open_files();
   void show_label();
   void show_count();
+  /// Keeps the line in last_line_, as reading on may overwrite the reader's
+  /// bytes, and tells whether another line follows.
+  bool keep_line_and_look_ahead(std::string_view& line);
 
   Program& program_;
   ConverterSetup setup_;

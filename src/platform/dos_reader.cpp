@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -16,21 +17,31 @@ namespace chow {
 
 namespace {
 
-/// The first `one` or `other` in [from, end), or end. Lines are short, so a
-/// line's end is looked for in 16-byte steps where the machine has them.
-const char* find_line_end(const char* from, const char* end, char one, char other) {
+/// Bytes looked at together for line ends; the buffer holds this many more
+/// bytes than it takes data, so that a block's load never reads past it.
+constexpr std::size_t kBlockSize = 64;
+
+/// A bit for each of the 64 bytes at `block` that is `one` or `other`, the
+/// first byte in the lowest bit. Lines are short, so marking every line end
+/// of a block at once beats searching for each one.
+std::uint64_t line_end_bits(const char* block, char one, char other) {
 #if defined(__SSE2__)
   const __m128i ones = _mm_set1_epi8(one);
   const __m128i others = _mm_set1_epi8(other);
-  while (end - from >= 16) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+  std::uint64_t bits = 0;
+  for (int part = 0; part < 4; ++part) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
     const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, ones), _mm_cmpeq_epi8(chunk, others)));
-    if (found != 0) return from + __builtin_ctz(static_cast<unsigned>(found));
-    from += 16;
+    bits |= static_cast<std::uint64_t>(static_cast<unsigned>(found)) << (16 * part);
   }
+  return bits;
+#else
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < kBlockSize; ++i) {
+    bits |= static_cast<std::uint64_t>(block[i] == one || block[i] == other) << i;
+  }
+  return bits;
 #endif
-  while (from != end && *from != one && *from != other) ++from;
-  return from;
 }
 
 }  // namespace
@@ -38,13 +49,13 @@ const char* find_line_end(const char* from, const char* end, char one, char othe
 DosReader::DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files, LineEnds line_ends,
                      std::size_t buffer_size, std::shared_ptr<FileThread> file_thread)
     : DosFile(std::move(file), std::move(open_files)),
-      buffer_(std::max<std::size_t>(buffer_size, 1)),
+      buffer_(std::max<std::size_t>(buffer_size, 1) + kBlockSize),
       // Under kAny there is nothing to decide: every line end counts.
       line_end_decided_(line_ends == LineEnds::kAny),
       other_line_end_(line_ends == LineEnds::kAny ? '\n' : '\r'),
       file_thread_(std::move(file_thread)),
       channel_(descriptor()),
-      piece_size_(buffer_.size()) {
+      piece_size_(capacity()) {
   if (file_thread_ != nullptr) read_ahead({});
 }
 
@@ -73,21 +84,32 @@ void DosReader::split_lines() {
     line_feed_pending_ = false;
     if (*next == '\n') ++next;
   }
-  for (;;) {
-    const char* stop = find_line_end(next, end, line_end_, other_line_end_);
-    if (stop == end) break;
-    lines_.emplace_back(next, static_cast<std::size_t>(stop - next));
-    next = stop + 1;
-    if (*stop == '\r') {
-      if (next == end) {
-        line_feed_pending_ = true;
-      } else if (*next == '\n') {
-        ++next;
+  // Held apart from the members, which the stores of the lines could alias.
+  const char one = line_end_, other = other_line_end_;
+  for (const char* block = next; block < end; block += kBlockSize) {
+    std::uint64_t bits = line_end_bits(block, one, other);
+    const auto in_data = static_cast<std::size_t>(end - block);
+    if (in_data < kBlockSize) bits &= (std::uint64_t{1} << in_data) - 1;
+    while (bits != 0) {
+      const char* stop = block + __builtin_ctzll(bits);
+      bits &= bits - 1;
+      // The line feed of a CR LF pair, taken with its carriage return.
+      if (stop < next) continue;
+      lines_.emplace_back(next, static_cast<std::size_t>(stop - next));
+      next = stop + 1;
+      if (*stop == '\r') {
+        if (next == end) {
+          line_feed_pending_ = true;
+        } else if (*next == '\n') {
+          ++next;
+        }
       }
     }
   }
   unsplit_ = static_cast<std::size_t>(next - data);
 }
+
+std::size_t DosReader::capacity() const { return buffer_.size() - kBlockSize; }
 
 bool DosReader::read_more() {
   if (data_ended_ || is_closed()) return false;
@@ -136,8 +158,8 @@ std::size_t DosReader::read_piece() {
   if (unsplit_ > 0) std::memmove(buffer_.data(), buffer_.data() + unsplit_, kept);
   unsplit_ = 0;
   end_ = kept;
-  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
-  return read_at_most(buffer_.data() + end_, buffer_.size() - end_);
+  if (end_ == capacity()) buffer_.resize(2 * capacity() + kBlockSize);
+  return read_at_most(buffer_.data() + end_, capacity() - end_);
 }
 
 // A piece is read behind room for the unsplit bytes of the one before, which
@@ -149,7 +171,7 @@ std::size_t DosReader::take_piece_read_ahead() {
   if (piece.count == 0) return 0;
   std::vector<char>& arrived = piece.buffer;
   const std::size_t kept = end_ - unsplit_;
-  std::size_t room = arrived.size() - piece_size_;
+  std::size_t room = arrived.size() - piece_size_ - kBlockSize;
   if (kept > room) {
     // A line longer than the room: the room and the pieces grow with it, so
     // that copying it costs no more than reading it.
@@ -167,7 +189,7 @@ std::size_t DosReader::take_piece_read_ahead() {
 }
 
 void DosReader::read_ahead(std::vector<char>&& buffer) {
-  buffer.resize(room_ + piece_size_);
+  buffer.resize(room_ + piece_size_ + kBlockSize);
   file_thread_->queue_read(channel_, std::move(buffer), room_, piece_size_);
   reading_ahead_ = true;
 }

@@ -40,6 +40,9 @@ class DosReader final : public TextReader, public DosFile {
   std::size_t read_piece();
   std::size_t take_piece_read_ahead();
   void read_ahead(std::vector<char>&& buffer);
+  /// The bytes of data the buffer takes: less than its size by the padding
+  /// behind the data.
+  std::size_t capacity() const;
   void decide_line_end(std::size_t from);
   /// Looks past the buffer, without consuming, for the first carriage return
   /// or end-of-file mark.

@@ -13,9 +13,9 @@ namespace {
 constexpr std::size_t kTitleColumn = 7, kTitleLength = 72;
 constexpr std::size_t kKeywordsColumn = 10, kKeywordsLength = 69;
 
-bool rewrite_title(std::string& line, const CasingFlags& flags) {
+bool rewrite_title(CurrentLine& line, const CasingFlags& flags) {
   if (!begins_with(line, "title:") && !begins_with(line, "Title:")) return false;
-  line = "Title: " + case_title(columns(line, kTitleColumn, kTitleLength), flags);
+  line.text() = "Title: " + case_title(columns(line, kTitleColumn, kTitleLength), flags);
   return true;
 }
 
@@ -25,16 +25,16 @@ std::string case_larderly_keywords(std::string_view text, const CasingFlags& fla
   return apply_keyword_style(keywords, strict_keyword_style(flags));
 }
 
-bool rewrite_keywords(std::string& line, const CasingFlags& flags) {
+bool rewrite_keywords(CurrentLine& line, const CasingFlags& flags) {
   if (!begins_with(line, "keywords:") && !begins_with(line, "Keywords:")) return false;
-  line = "Keywords: " + case_larderly_keywords(columns(line, kKeywordsColumn, kKeywordsLength), flags);
+  line.text() = "Keywords: " + case_larderly_keywords(columns(line, kKeywordsColumn, kKeywordsLength), flags);
   return true;
 }
 
 // "-End" lines stay as they are; the lower-case and indented forms become
 // the export format's own end line.
-void normalise_end_line(std::string& line) {
-  if (!begins_with(line, "-End")) line.assign(kExportEnd);
+void normalise_end_line(CurrentLine& line) {
+  if (!begins_with(line, "-End")) line.text().assign(kExportEnd);
 }
 
 // The converters and the importing program expect the line behind the

@@ -82,14 +82,13 @@ bool rewrite_head_line(std::string& line, int count, bool servings_came_before) 
 
 bool holds_more_than_blanks(std::string_view line) { return line.find_first_not_of(' ') != std::string_view::npos; }
 
-void rewrite_divider(std::string& line) {
+void rewrite_divider(CurrentLine& line) {
   const std::string_view marker = columns(line, 3, 13);
   char fill = 0;
   if (marker == "~------------") fill = '+';
   if (marker == "~============") fill = '=';
   if (fill == 0) return;
-  line.assign(2, ' ');
-  line.append(kDividerWidth, fill);
+  line.text().assign(2, ' ').append(kDividerWidth, fill);
 }
 
 enum class FirstColumns { kAccepted, kRewritten, kRefused };
@@ -169,25 +168,25 @@ bool read_and_test_for_end(SplitterState& state, const RecipeFormat& format, boo
   const int count = state.buffer.count();
   if (!is_head_position(count)) return false;
   end_line_as_read = state.current_line;
-  servings_seen |= rewrite_head_line(state.current_line, count, servings_seen);
+  servings_seen |= rewrite_head_line(state.current_line.text(), count, servings_seen);
   return format.ends_recipe(state.current_line);
 }
 
 }  // namespace
 
 Flow capture_mealmaster_importable(SplitterState& state, const RecipeFormat& format) {
-  state.current_line.assign(kImportableHeader);
+  state.current_line.text().assign(kImportableHeader);
   std::string end_line_as_read;
   bool servings_seen = false;
   do {
     open_position_or_fail(state, format);
   } while (!read_and_test_for_end(state, format, servings_seen, end_line_as_read));
-  state.current_line.assign(kClosingHyphens, '-');
+  state.current_line.text().assign(kClosingHyphens, '-');
   state.buffer.add(state.current_line);
   finish_recipe(state, format.file, format.group);
   // Where the footer is missing, the next recipe's header ended this one;
   // examined again, it starts its own recipe instead of being used up.
-  state.current_line = std::move(end_line_as_read);
+  state.current_line.text() = std::move(end_line_as_read);
   return Flow::kExamineAgain;
 }
 
@@ -202,14 +201,14 @@ Flow capture_mealmaster_extract(SplitterState& state, const RecipeFormat& format
       case FirstColumns::kAccepted:
         break;
       case FirstColumns::kRewritten:
-        redraw_as_divider(state.current_line);
+        redraw_as_divider(state.current_line.text());
         break;
       case FirstColumns::kRefused:
         stop_on_problem(state,
                         {ErrorScreen::kMealMasterColumn, state.line_counter, format.name, "text in column 1 or 2"});
     }
   }
-  state.current_line.assign(layout.closing_hyphens, '-');
+  state.current_line.text().assign(layout.closing_hyphens, '-');
   state.buffer.open_position();
   state.set_capture_colour(layout.colour);
   state.buffer.store(state.current_line);

@@ -74,7 +74,7 @@ void normalise_larderly_begin(std::string& line) {
 Flow start_mealmaster_extract(SplitterState& state, int anchor_column) {
   state.anchor_column = anchor_column;
   state.mealmaster_layout = choose_mealmaster_layout(state.current_line, anchor_column);
-  state.current_line.assign(mealmaster_layout(state.mealmaster_layout).header);
+  state.current_line.text().assign(mealmaster_layout(state.mealmaster_layout).header);
   return capture_recipe(state, RecipeKind::kMealMasterExtract);
 }
 
@@ -89,7 +89,7 @@ Flow recognise_line(SplitterState& state) {
     case LineOutcome::kMealMasterImportable:
       return capture_recipe(state, RecipeKind::kMealMasterImportable);
     case LineOutcome::kLarderlyLowerCase:
-      normalise_larderly_begin(state.current_line);
+      normalise_larderly_begin(state.current_line.text());
       return capture_recipe(state, RecipeKind::kLarderly);
     case LineOutcome::kLarderly:
       return capture_recipe(state, RecipeKind::kLarderly);
@@ -151,21 +151,22 @@ void read_skipped_recipe_again(SplitterState& state) {
 
 }  // namespace
 
-bool read_input_line(SplitterState& state) {
+bool read_input_line_of_check(SplitterState& state) {
   if (state.lines_to_read_again.empty()) {
-    if (!state.input->read_line(state.current_line)) return true;
+    std::string_view line;
+    const bool read = state.input->read_line(line);
+    state.current_line.refer_to(line);
+    if (!read) return true;
     ++state.line_counter;
   } else {
     NumberedLine& again = state.lines_to_read_again.front();
-    state.current_line = std::move(again.text);
+    state.current_line.text() = std::move(again.text);
     state.line_counter = again.number;
     state.lines_to_read_again.pop_front();
   }
   // A check shows no board, but keeps the recipe's lines to read them again.
-  if (state.problems == nullptr) {
-    state.board.count_line(state.line_counter);
-  } else if (state.capturing) {
-    state.lines_of_recipe.push_back({state.line_counter, state.current_line});
+  if (state.capturing) {
+    state.lines_of_recipe.push_back({state.line_counter, std::string(state.current_line)});
   }
   return false;
 }

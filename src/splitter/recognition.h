@@ -45,10 +45,23 @@ bool is_mmmmm_header(std::string_view line);
 /// characters 41 to 43 columns right of the anchor.
 int choose_mealmaster_layout(std::string_view header, int anchor_column);
 
+/// read_input_line where a check keeps the recipe's lines or has lines to
+/// read again.
+bool read_input_line_of_check(SplitterState& state);
+
 /// Reads the next line into the current line, counts it and shows the count.
 /// Returns true when the input is exhausted: no line was left to read, and
 /// nothing was counted. Every line read, the last one included, is examined.
-bool read_input_line(SplitterState& state);
+/// A run reads every line of the input through here, so its case is inline.
+inline bool read_input_line(SplitterState& state) {
+  if (state.problems != nullptr) return read_input_line_of_check(state);
+  std::string_view line;
+  const bool read = state.input->read_line(line);
+  state.current_line.refer_to(line);
+  if (!read) return true;
+  state.board.count_line(++state.line_counter);
+  return false;
+}
 
 /// Reads and examines lines, running the captures they start, until the
 /// input is exhausted.

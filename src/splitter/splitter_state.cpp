@@ -2,16 +2,16 @@
 
 namespace chow {
 
-void RecipeBuffer::store(std::string_view line) {
+void RecipeBuffer::store_at_other_fill(std::string_view line) {
   // A position opened without a line stores an empty one; storing the same
   // position again replaces its line.
   if (stored_ == count_ && stored_ > 0) {
-    bytes_.cut(starts_[static_cast<std::size_t>(--stored_)]);
+    bytes_.cut(last_start_);
+    --stored_;
   }
   while (stored_ < count_) {
-    const auto position = static_cast<std::size_t>(stored_++);
-    if (starts_.size() <= position) starts_.resize(position + 1);
-    starts_[position] = bytes_.size();
+    ++stored_;
+    last_start_ = bytes_.size();
     if (stored_ < count_) bytes_.append("");
   }
   bytes_.append(line);

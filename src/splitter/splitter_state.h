@@ -40,7 +40,13 @@ class RecipeBuffer {
   /// Adds 1 to the fill count; the new position is stored with store().
   void open_position() { ++count_; }
   /// Sets the line at the position of the fill count, the last one opened.
-  void store(std::string_view line);
+  void store(std::string_view line) {
+    // Nearly always the one position just opened takes its line.
+    if (stored_ + 1 != count_) return store_at_other_fill(line);
+    ++stored_;
+    last_start_ = bytes_.size();
+    bytes_.append(line);
+  }
   /// open_position() and store() in one.
   void add(std::string_view line);
   /// Positions 1 to count, each line followed by CR LF.
@@ -52,15 +58,45 @@ class RecipeBuffer {
   }
 
  private:
+  void store_at_other_fill(std::string_view line);
+
   DosLines bytes_;
-  /// Where each stored position's line begins in bytes_.
-  std::vector<std::size_t> starts_;
+  /// Where the last stored position's line begins in bytes_: storing that
+  /// position again replaces it.
+  std::size_t last_start_ = 0;
   int count_ = 0;
   int stored_ = 0;
 };
 
 /// Writes positions 1 to count of the buffer, one line each, and empties it.
 void write_recipe(RecipeBuffer& buffer, TextWriter& file);
+
+/// The line under examination. Most lines are only looked at and stored, so
+/// a line as read stays a view of the reader's bytes, valid until its next
+/// read; a line that is rewritten gets bytes of its own first.
+class CurrentLine {
+ public:
+  operator std::string_view() const { return owned_ ? std::string_view(text_) : read_; }
+  std::size_t size() const { return std::string_view(*this).size(); }
+  /// The line just read, left where the reader holds it.
+  void refer_to(std::string_view read) {
+    read_ = read;
+    owned_ = false;
+  }
+  /// The line's own bytes, to be rewritten or replaced.
+  std::string& text() {
+    if (!owned_) {
+      text_.assign(read_);
+      owned_ = true;
+    }
+    return text_;
+  }
+
+ private:
+  std::string_view read_;
+  std::string text_;
+  bool owned_ = false;
+};
 
 /// A recipe that would stop a run: the screen that would show, the line it
 /// would name, and in words what is wrong.
@@ -101,7 +137,7 @@ struct SplitterState {
   std::array<std::unique_ptr<TextWriter>, kIntermediateFileCount> files;
   CasingFlags flags;
 
-  std::string current_line;
+  CurrentLine current_line;
   long long line_counter = 0;
   /// The input line number of the recipe under way's first line: what its
   /// error screen names when the input ends inside it.

@@ -43,6 +43,12 @@ const ReaderCase kDosCases[] = {
     {"A\r\n\x1a", {"A"}},
     {"\x1a" "A\r\n", {}},
     {"", {}},
+    // Line ends are looked for 64 bytes at a time: a CR LF pair split by a
+    // block border, and line ends on either side of one.
+    {std::string(63, 'a') + "\r\nB\r\n", {std::string(63, 'a'), "B"}},
+    {std::string(64, 'a') + "\r\n" + std::string(62, 'b') + "\r\n", {std::string(64, 'a'), std::string(62, 'b')}},
+    {std::string(200, 'a') + "\r\n\r\nB", {std::string(200, 'a'), "", "B"}},
+    {std::string(70, 'a') + "\n" + std::string(70, 'b') + "\n", {std::string(70, 'a'), std::string(70, 'b')}},
 };
 
 // Files joined from several systems: every kind of line end counts, and only
@@ -62,6 +68,10 @@ const ReaderCase kAnyLineEndCases[] = {
     {"A\nB\x1a\r\nC\r\n", {"A", "B"}},
     {"A\r\n\x1a", {"A"}},
     {"", {}},
+    {std::string(63, 'a') + "\r\nB\r\n", {std::string(63, 'a'), "B"}},
+    {std::string(63, 'a') + "\r\r\n", {std::string(63, 'a'), ""}},
+    {std::string(63, 'a') + "\n\r" + std::string(63, 'b') + "\r\n", {std::string(63, 'a'), "", std::string(63, 'b')}},
+    {std::string(127, 'a') + "\r\n\n", {std::string(127, 'a'), ""}},
 };
 
 struct CasesOfLineEnds {
@@ -124,9 +134,11 @@ TEST_P(ReaderTable, ReadsTheSameLinesWithoutAskingForTheEnd) {
   }
 }
 
-// Tiny buffers put every line end and every CR LF pair across a chunk border.
+// Tiny buffers put every line end and every CR LF pair across a chunk border;
+// 64 and 100 put chunk borders on and off the borders of 64-byte blocks.
 INSTANTIATE_TEST_SUITE_P(BufferSizes, ReaderTable,
-                         ::testing::Combine(::testing::Values(1, 2, 3, 5, kReadBufferSize), ::testing::Bool()));
+                         ::testing::Combine(::testing::Values(1, 2, 3, 5, 64, 100, kReadBufferSize),
+                                            ::testing::Bool()));
 
 TEST(Reader, ReusesTheCallersLineOnceItHasGrown) {
   chow::testing::FakeMachine machine;
