@@ -27,6 +27,9 @@ void FileThread::queue_read(FileChannel& channel, std::vector<char>&& buffer, st
 }
 
 void FileThread::push(Job job) {
+  // A write can wait for the next read, or for the program to wait for the
+  // thread: one wake-up then serves them all.
+  const bool wakes_thread = job.kind != JobKind::kWrite;
   {
     std::lock_guard lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread(&FileThread::serve, this);
@@ -38,12 +41,18 @@ void FileThread::push(Job job) {
       jobs_.push_back(std::move(job));
     }
   }
+  if (wakes_thread) job_queued_.notify_one();
+}
+
+void FileThread::wait_for_thread(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done) {
+  if (done()) return;
   job_queued_.notify_one();
+  job_done_.wait(lock, done);
 }
 
 std::vector<char> FileThread::take_buffer(std::size_t size) {
   std::unique_lock lock(mutex_);
-  job_done_.wait(lock, [&] { return writes_pending_ < kMaxPendingWrites; });
+  wait_for_thread(lock, [&] { return writes_pending_ < kMaxPendingWrites; });
   std::vector<char> buffer;
   if (!spare_.empty()) {
     buffer = std::move(spare_.back());
@@ -55,13 +64,13 @@ std::vector<char> FileThread::take_buffer(std::size_t size) {
 
 FileThread::ReadResult FileThread::take_read(FileChannel& channel) {
   std::unique_lock lock(mutex_);
-  job_done_.wait(lock, [&] { return channel.pending_ == 0; });
+  wait_for_thread(lock, [&] { return channel.pending_ == 0; });
   return {std::move(channel.read_buffer_), channel.read_count_, std::exchange(channel.read_failure_, 0)};
 }
 
 void FileThread::finish(FileChannel& channel) {
   std::unique_lock lock(mutex_);
-  job_done_.wait(lock, [&] { return channel.pending_ == 0; });
+  wait_for_thread(lock, [&] { return channel.pending_ == 0; });
 }
 
 FileThread::Failure FileThread::take_failure(FileChannel& channel) {

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -89,6 +90,9 @@ class FileThread {
   };
 
   void push(Job job);
+  /// Waits, under the lock, until `done`, having woken the thread for the
+  /// writes queued without waking it.
+  void wait_for_thread(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done);
   void serve();
   void carry_out(Job& job);
   void write_out(Job& job);
