@@ -37,8 +37,9 @@ clean:
 	rm -rf $(BUILD_DIR) $(SCRATCH)
 
 # Speed and memory against a copy baseline (see bench/run.py); sizes in MB.
-# BENCH_SIZES="10 200 1000" adds the 1 GB archives (slow; not run in CI).
-BENCH_SIZES ?= 10 200
+# The 1 GB archives take a few minutes (never run in CI); BENCH_SIZES="10 200"
+# leaves them out.
+BENCH_SIZES ?= 10 200 1000
 .PHONY: bench
 bench:
 	BENCH_SIZES="$(BENCH_SIZES)" python3 bench/run.py

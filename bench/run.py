@@ -12,8 +12,8 @@ the medians, chow43's MB/s and its peak resident memory, and the same for
 real terminal (tmux, 80x25) against the batch run, again interleaved, and
 how the figures stand against the targets.
 
-Environment: BENCH_SIZES (default "10 200", in MB; `make bench
-BENCH_SIZES="10 200 1000"` adds the 1 GB archives), BENCH_ROUNDS (default 5).
+Environment: BENCH_SIZES (in MB; default "10 200" here, "10 200 1000" through
+`make bench`), BENCH_ROUNDS (default 5).
 The terminal runs use the 200 MB archive when there is one.
 """
 import os
