@@ -23,6 +23,11 @@ constexpr std::string_view kCategoryLine = "Categories: ";
 constexpr std::size_t kValueColumn = 13;
 const std::string kEndLine79(kClosingHyphens, '-');
 const std::string kEndLine77(kClosingHyphens614, '-');
+// The source headers begin like the end lines, so that a line's first byte
+// tells which of the special lines it may be: most lines are only copied.
+constexpr char kMarkerStart = '-';
+static_assert(kImportableHeader.front() == kMarkerStart && kExtractHeader614.front() == kMarkerStart &&
+              kExtractHeader615.front() == kMarkerStart);
 
 void append_mealmaster_title(std::string& out, std::string_view line, const CasingFlags& flags) {
   std::string_view title = trim_spaces(from_column(line, kValueColumn));
@@ -102,22 +107,25 @@ void convert_mealmaster(Program& program, const ConverterSetup& setup,
   std::string converted;
   std::string_view line;
   while (frame.next_line(line)) {
+    const char first = line.empty() ? '\0' : line.front();
     bool is_source_header = false;
-    for (std::string_view header : source_headers) is_source_header |= line == header;
+    if (first == kMarkerStart) {
+      for (std::string_view header : source_headers) is_source_header |= line == header;
+    }
     if (is_source_header) {
       frame.add_header();
       // The line behind the header is copied whatever it holds.
       if (!frame.next_line(line)) return;
       frame.add(line);
-    } else if (begins_with(line, kTitleLine)) {
+    } else if (first == kTitleLine.front() && begins_with(line, kTitleLine)) {
       converted.assign("Title: ");
       append_mealmaster_title(converted, line, frame.flags());
       frame.add(converted);
-    } else if (begins_with(line, kCategoryLine)) {
+    } else if (first == kCategoryLine.front() && begins_with(line, kCategoryLine)) {
       converted.assign("Keywords: ");
       append_mealmaster_keywords(converted, line, frame.flags());
       frame.add(converted);
-    } else if (line == kEndLine79 || line == kEndLine77) {
+    } else if (first == kMarkerStart && (line == kEndLine79 || line == kEndLine77)) {
       frame.write_record();
     } else {
       frame.add(line);
