@@ -45,6 +45,11 @@ void append_items(std::string_view line, std::vector<long long>& values) {
   }
 }
 
+void upper_case_in_place(std::string& text, std::size_t from) {
+  char* const end = text.data() + text.size();
+  for (char* at = text.data() + from; at < end; ++at) *at = ascii_upper(*at);
+}
+
 }  // namespace
 
 CasingFlags read_options(FileSystem& files) {
@@ -63,14 +68,26 @@ CasingFlags read_options(FileSystem& files) {
   return flags;
 }
 
+void append_lower(std::string& out, std::string_view text) {
+  const std::size_t from = out.size();
+  out.resize(from + text.size());
+  // Plain pointers, so that the compiler may case many bytes at once.
+  char* to = out.data() + from;
+  for (std::size_t index = 0; index < text.size(); ++index) to[index] = ascii_lower(text[index]);
+}
+
+void capitalise_words_in_place(std::string& text, std::size_t from) {
+  if (from >= text.size()) return;
+  text[from] = ascii_upper(text[from]);
+  for (std::size_t i = from; i + 1 < text.size(); ++i) {
+    char c = text[i];
+    if (c == ' ' || c == '-' || c == '(') text[i + 1] = ascii_upper(text[i + 1]);
+  }
+}
+
 std::string capitalise_words(std::string_view text) {
   std::string result(text);
-  if (result.empty()) return result;
-  result[0] = ascii_upper(result[0]);
-  for (std::size_t i = 0; i + 1 < result.size(); ++i) {
-    char c = result[i];
-    if (c == ' ' || c == '-' || c == '(') result[i + 1] = ascii_upper(result[i + 1]);
-  }
+  capitalise_words_in_place(result, 0);
   return result;
 }
 
@@ -87,12 +104,30 @@ TitleStyle strict_title_style(const CasingFlags& flags) {
   return upper ? TitleStyle::kUpper : TitleStyle::kCapitalised;
 }
 
+void apply_title_style_in_place(std::string& text, std::size_t from, TitleStyle style) {
+  if (style == TitleStyle::kUpper) {
+    upper_case_in_place(text, from);
+  } else {
+    capitalise_words_in_place(text, from);
+  }
+}
+
 std::string apply_title_style(std::string_view lower_title, TitleStyle style) {
-  return style == TitleStyle::kUpper ? to_upper(lower_title) : capitalise_words(lower_title);
+  std::string title(lower_title);
+  apply_title_style_in_place(title, 0, style);
+  return title;
+}
+
+void append_case_title(std::string& out, std::string_view text, const CasingFlags& flags) {
+  const std::size_t from = out.size();
+  append_lower(out, trim_spaces(text));
+  apply_title_style_in_place(out, from, title_style(flags));
 }
 
 std::string case_title(std::string_view text, const CasingFlags& flags) {
-  return apply_title_style(to_lower(trim_spaces(text)), title_style(flags));
+  std::string title;
+  append_case_title(title, text, flags);
+  return title;
 }
 
 KeywordStyle keyword_style(const CasingFlags& flags) {
@@ -108,31 +143,52 @@ KeywordStyle strict_keyword_style(const CasingFlags& flags) {
   return style == KeywordStyle::kUpper ? KeywordStyle::kLower : style;
 }
 
-std::string case_compuchef_field(std::string_view lower_field, const CasingFlags& flags) {
-  if (flags.flag1 == 1 && flags.flag2 == 1) return to_upper(lower_field);
+void case_compuchef_field_in_place(std::string& text, std::size_t from, const CasingFlags& flags) {
+  if (flags.flag1 == 1 && flags.flag2 == 1) {
+    upper_case_in_place(text, from);
+    return;
+  }
   const bool lower = (flags.flag1 == 1 && flags.flag2 == 0 && flags.flag3 == 0) ||
                      (flags.flag1 == 0 && flags.flag2 == 0);
+  if (!lower && from < text.size()) text[from] = ascii_upper(text[from]);
+}
+
+std::string case_compuchef_field(std::string_view lower_field, const CasingFlags& flags) {
   std::string field(lower_field);
-  if (!lower && !field.empty()) field[0] = ascii_upper(field[0]);
+  case_compuchef_field_in_place(field, 0, flags);
   return field;
 }
 
-std::string apply_keyword_style(std::string_view lower_text, KeywordStyle style) {
+void apply_keyword_style_in_place(std::string& text, std::size_t from, KeywordStyle style) {
   switch (style) {
     case KeywordStyle::kUpper:
-      return to_upper(lower_text);
+      upper_case_in_place(text, from);
+      return;
     case KeywordStyle::kCapitalised:
-      return capitalise_words(lower_text);
+      capitalise_words_in_place(text, from);
+      return;
     case KeywordStyle::kLower:
-      break;
+      return;
   }
-  return std::string(lower_text);
+}
+
+std::string apply_keyword_style(std::string_view lower_text, KeywordStyle style) {
+  std::string text(lower_text);
+  apply_keyword_style_in_place(text, 0, style);
+  return text;
+}
+
+void append_case_keywords(std::string& out, std::string_view text, const CasingFlags& flags) {
+  const std::size_t from = out.size();
+  append_lower(out, trim_spaces(text));
+  if (out.size() == from) out += "misc";
+  apply_keyword_style_in_place(out, from, keyword_style(flags));
 }
 
 std::string case_keywords(std::string_view text, const CasingFlags& flags) {
-  std::string keywords = to_lower(trim_spaces(text));
-  if (keywords.empty()) keywords = "misc";
-  return apply_keyword_style(keywords, keyword_style(flags));
+  std::string keywords;
+  append_case_keywords(keywords, text, flags);
+  return keywords;
 }
 
 }  // namespace chow

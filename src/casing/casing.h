@@ -2,6 +2,7 @@
 // The casing flags from CHOW.CFG and the title and keyword casing rules
 // shared by the splitter and every converter.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,22 @@ std::string case_keywords(std::string_view text, const CasingFlags& flags);
 /// or "(".
 std::string capitalise_words(std::string_view text);
 
+// The forms below work on the end of a string the caller keeps: converters
+// build each converted line in one reused string, so that casing a recipe's
+// title or keywords allocates nothing once that string has grown. Whatever
+// stands in front of `from` is left alone and never read.
+
+/// Appends the text in lower case.
+void append_lower(std::string& out, std::string_view text);
+/// case_title of the text, appended.
+void append_case_title(std::string& out, std::string_view text, const CasingFlags& flags);
+/// case_keywords of the text, appended.
+void append_case_keywords(std::string& out, std::string_view text, const CasingFlags& flags);
+/// capitalise_words on the characters from `from` to the end, in place.
+void capitalise_words_in_place(std::string& text, std::size_t from);
+/// apply_title_style on the characters from `from` to the end, in place.
+void apply_title_style_in_place(std::string& text, std::size_t from, TitleStyle style);
+
 /// How a keyword text is cased once it is in lower case.
 enum class KeywordStyle { kUpper, kCapitalised, kLower };
 
@@ -70,10 +87,14 @@ KeywordStyle strict_keyword_style(const CasingFlags& flags);
 /// Applies a style to a text already in lower case: upper case,
 /// capitalise_words, or the text unchanged.
 std::string apply_keyword_style(std::string_view lower_text, KeywordStyle style);
+/// apply_keyword_style on the characters from `from` to the end, in place.
+void apply_keyword_style_in_place(std::string& text, std::size_t from, KeywordStyle style);
 
 /// A CompuChef category field already in lower case: upper case for
 /// (1,1,x); unchanged for (1,0,0) and (0,0,x); otherwise only its first
 /// character raised, so that (0,1,1) capitalises too.
 std::string case_compuchef_field(std::string_view lower_field, const CasingFlags& flags);
+/// case_compuchef_field on the characters from `from` to the end, in place.
+void case_compuchef_field_in_place(std::string& text, std::size_t from, const CasingFlags& flags);
 
 }  // namespace chow

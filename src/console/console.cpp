@@ -1,6 +1,7 @@
 #include "console/console.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -47,19 +48,16 @@ void Console::put_line(std::string_view text) {
 }
 
 NumberText number_text(long long number) {
-  // Digits are produced from the negative side so that the smallest value
-  // has a representation too.
-  char digits[20];
-  int count = 0;
-  long long rest = number < 0 ? number : -number;
-  do {
-    digits[count++] = static_cast<char>('0' - rest % 10);
-    rest /= 10;
-  } while (rest != 0);
+  // The magnitude unsigned, so that the smallest value has one too.
+  const unsigned long long magnitude =
+      number < 0 ? 0ULL - static_cast<unsigned long long>(number) : static_cast<unsigned long long>(number);
   NumberText text;
-  text.bytes[text.length++] = number < 0 ? '-' : ' ';
-  while (count > 0) text.bytes[text.length++] = digits[--count];
-  text.bytes[text.length++] = ' ';
+  char* const first = text.bytes.data();
+  first[0] = number < 0 ? '-' : ' ';
+  // Room is left for the trailing blank behind the longest magnitude.
+  char* const end = std::to_chars(first + 1, first + text.bytes.size() - 1, magnitude).ptr;
+  *end = ' ';
+  text.length = static_cast<std::size_t>(end + 1 - first);
   return text;
 }
 

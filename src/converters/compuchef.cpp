@@ -29,24 +29,27 @@ struct CategoryField {
 };
 constexpr CategoryField kCategoryFields[] = {{17, 16}, {33, 16}, {49, 15}};
 
-std::string compuchef_title(std::string_view line, const CasingFlags& flags) {
+void append_compuchef_title(std::string& out, std::string_view line, const CasingFlags& flags) {
   std::string_view title;
   if (line.size() >= kTitleFraming) {
     title = columns(line, kTitleStart, line.size() - kTitleFraming);
   }
-  return apply_title_style(to_lower(trim_spaces(title)), strict_title_style(flags));
+  const std::size_t from = out.size();
+  append_lower(out, trim_spaces(title));
+  apply_title_style_in_place(out, from, strict_title_style(flags));
 }
 
-std::string compuchef_keywords(std::string_view line, const CasingFlags& flags) {
-  std::string keywords;
+void append_compuchef_keywords(std::string& out, std::string_view line, const CasingFlags& flags) {
+  const std::size_t from = out.size();
   for (const CategoryField& place : kCategoryFields) {
-    std::string field = to_lower(trim_trailing_spaces(columns(line, place.column, place.width)));
+    std::string_view field = trim_trailing_spaces(columns(line, place.column, place.width));
     if (field.empty()) break;
-    if (!keywords.empty()) keywords += ", ";
-    keywords += case_compuchef_field(field, flags);
+    if (out.size() != from) out += ", ";
+    const std::size_t field_from = out.size();
+    append_lower(out, field);
+    case_compuchef_field_in_place(out, field_from, flags);
   }
-  if (keywords.empty()) return case_keywords("", flags);
-  return keywords;
+  if (out.size() == from) append_case_keywords(out, "", flags);
 }
 
 }  // namespace
@@ -54,6 +57,8 @@ std::string compuchef_keywords(std::string_view line, const CasingFlags& flags) 
 void convert_compuchef(Program& program) {
   ConverterFrame frame(program, kCompuChef);
   bool header_added = false;
+  // Every converted line is built here, so that it stops allocating.
+  std::string converted;
   std::string_view line;
   while (frame.next_line(line)) {
     if (begins_with(line, kStarLine)) {
@@ -63,11 +68,15 @@ void convert_compuchef(Program& program) {
       frame.add(" ");
       header_added = true;
     } else if (begins_with(line, kTitleLine)) {
-      frame.add("Title: " + compuchef_title(line, frame.flags()));
+      converted.assign("Title: ");
+      append_compuchef_title(converted, line, frame.flags());
+      frame.add(converted);
       // The two lines behind the title are dropped unseen.
       if (!frame.read_raw_line(line) || !frame.read_raw_line(line)) return;
     } else if (begins_with(line, kCategoryLine)) {
-      frame.add("Keywords: " + compuchef_keywords(line, frame.flags()));
+      converted.assign("Keywords: ");
+      append_compuchef_keywords(converted, line, frame.flags());
+      frame.add(converted);
     } else if (begins_with(line, kEndLine)) {
       frame.write_record();
       header_added = false;

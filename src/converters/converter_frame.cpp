@@ -1,6 +1,9 @@
 #include "converters/converter_frame.h"
 
-#include <string>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 namespace chow {
 
@@ -12,10 +15,18 @@ constexpr int kLabelColumn = 28;
 constexpr int kCountLastColumn = 25;
 constexpr std::size_t kCountWidth = 4;
 
-std::string count_field(long long count) {
-  std::string digits = std::to_string(count);
-  if (digits.size() < kCountWidth) digits.insert(0, kCountWidth - digits.size(), ' ');
-  return digits;
+// Room for the longest long long, sign included.
+constexpr std::size_t kCountRoom = 20;
+
+// Built in the caller's room, as it is shown after every record.
+std::string_view count_field(long long count, std::array<char, kCountRoom>& room) {
+  std::array<char, kCountRoom> digits;
+  const std::size_t length =
+      static_cast<std::size_t>(std::to_chars(digits.data(), digits.data() + digits.size(), count).ptr - digits.data());
+  const std::size_t padding = length < kCountWidth ? kCountWidth - length : 0;
+  std::fill_n(room.begin(), padding, ' ');
+  std::copy_n(digits.begin(), length, room.begin() + static_cast<std::ptrdiff_t>(padding));
+  return {room.data(), padding + length};
 }
 
 }  // namespace
@@ -59,7 +70,8 @@ void ConverterFrame::show_label() {
 
 void ConverterFrame::show_count() {
   Console& console = program_.console();
-  std::string field = count_field(converted_);
+  std::array<char, kCountRoom> room;
+  const std::string_view field = count_field(converted_, room);
   console.set_colours(colour::kBrightWhite, colour::kBlue);
   console.move_cursor(setup_.row, kCountLastColumn + 1 - static_cast<int>(field.size()));
   console.put_line(field);

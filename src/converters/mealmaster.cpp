@@ -23,82 +23,109 @@ constexpr std::string_view kCategoryLine = "Categories: ";
 constexpr std::size_t kValueColumn = 13;
 const std::string kEndLine79(kClosingHyphens, '-');
 const std::string kEndLine77(kClosingHyphens614, '-');
+// The source headers begin like the end lines, so that a line's first byte
+// tells which of the special lines it may be: most lines are only copied.
+constexpr char kMarkerStart = '-';
+static_assert(kImportableHeader.front() == kMarkerStart && kExtractHeader614.front() == kMarkerStart &&
+              kExtractHeader615.front() == kMarkerStart);
 
-std::string mealmaster_title(std::string_view line, const CasingFlags& flags) {
-  std::string title = to_lower(trim_spaces(from_column(line, kValueColumn)));
+void append_mealmaster_title(std::string& out, std::string_view line, const CasingFlags& flags) {
+  std::string_view title = trim_spaces(from_column(line, kValueColumn));
   // Whatever follows a "+" is not part of the name; the spaces before it stay.
   title = title.substr(0, title.find('+'));
-  return apply_title_style(title, strict_title_style(flags));
+  const std::size_t from = out.size();
+  append_lower(out, title);
+  apply_title_style_in_place(out, from, strict_title_style(flags));
+}
+
+// Compares without regard to case, for a list not yet in lower case.
+bool begins_with_lower(std::string_view text, std::string_view lower_prefix) {
+  if (text.size() < lower_prefix.size()) return false;
+  for (std::size_t index = 0; index < lower_prefix.size(); ++index) {
+    if (ascii_lower(text[index]) != lower_prefix[index]) return false;
+  }
+  return true;
 }
 
 // The two-word categories that may head the list, with how far the
 // protection from the blank rule reaches.
 std::size_t keyword_scan_start(std::string_view list) {
   for (std::string_view pair : {"main dish", "side dish", "meat loaf"}) {
-    if (begins_with(list, pair)) return 9;
+    if (begins_with_lower(list, pair)) return 9;
   }
-  if (begins_with(list, "ground beef")) return 11;
+  if (begins_with_lower(list, "ground beef")) return 11;
   return 1;
 }
 
 // The older versions separate categories by blanks, so every blank past a
 // protected head ends an entry, even one of a run.
-std::string blank_separated_keywords(std::string list) {
-  for (std::size_t index = keyword_scan_start(list) - 1; index < list.size(); ++index) {
-    if (list[index] == ' ') list[index] = ',';
+void append_blank_separated_keywords(std::string& out, std::string_view list) {
+  const std::size_t protected_head = keyword_scan_start(list) - 1;
+  for (std::size_t index = 0; index < list.size(); ++index) {
+    const char c = ascii_lower(list[index]);
+    if (c == ' ' && index >= protected_head) {
+      out += ", ";
+    } else {
+      out += c;
+    }
   }
-  std::string separated;
-  for (char c : list) {
-    separated += c;
-    if (c == ',') separated += ' ';
-  }
-  return separated;
 }
 
 // Later versions separate categories by commas, and a category may hold
 // blanks of its own; the blanks around a comma only set the list out.
-std::string comma_separated_keywords(std::string_view list) {
-  std::string joined;
+void append_comma_separated_keywords(std::string& out, std::string_view list) {
+  const std::size_t from = out.size();
   std::size_t start = 0;
   while (start <= list.size()) {
     std::size_t comma = list.find(',', start);
     if (comma == std::string_view::npos) comma = list.size();
     std::string_view entry = trim_spaces(list.substr(start, comma - start));
     if (!entry.empty()) {
-      if (!joined.empty()) joined += ", ";
-      joined += entry;
+      if (out.size() != from) out += ", ";
+      append_lower(out, entry);
     }
     start = comma + 1;
   }
-  return joined;
 }
 
-std::string mealmaster_keywords(std::string_view line, const CasingFlags& flags) {
-  std::string categories = to_lower(trim_spaces(from_column(line, kValueColumn)));
-  std::string list = categories.find(',') == std::string::npos
-                         ? blank_separated_keywords(categories)
-                         : comma_separated_keywords(categories);
-  if (list.empty()) list = "misc";
-  return apply_keyword_style(list, keyword_style(flags));
+void append_mealmaster_keywords(std::string& out, std::string_view line, const CasingFlags& flags) {
+  std::string_view categories = trim_spaces(from_column(line, kValueColumn));
+  const std::size_t from = out.size();
+  if (categories.find(',') == std::string_view::npos) {
+    append_blank_separated_keywords(out, categories);
+  } else {
+    append_comma_separated_keywords(out, categories);
+  }
+  if (out.size() == from) out += "misc";
+  apply_keyword_style_in_place(out, from, keyword_style(flags));
 }
 
 void convert_mealmaster(Program& program, const ConverterSetup& setup,
                         std::initializer_list<std::string_view> source_headers) {
   ConverterFrame frame(program, setup);
+  // Every converted line is built here, so that it stops allocating.
+  std::string converted;
   std::string_view line;
   while (frame.next_line(line)) {
+    const char first = line.empty() ? '\0' : line.front();
     bool is_source_header = false;
-    for (std::string_view header : source_headers) is_source_header |= line == header;
+    if (first == kMarkerStart) {
+      for (std::string_view header : source_headers) is_source_header |= line == header;
+    }
     if (is_source_header) {
       frame.add_header();
       // The line behind the header is copied whatever it holds.
       if (!frame.next_line(line)) return;
       frame.add(line);
-    } else if (begins_with(line, kTitleLine)) {
-      frame.add("Title: " + mealmaster_title(line, frame.flags()));
-    } else if (begins_with(line, kCategoryLine)) {
-      frame.add("Keywords: " + mealmaster_keywords(line, frame.flags()));
-    } else if (line == kEndLine79 || line == kEndLine77) {
+    } else if (first == kTitleLine.front() && begins_with(line, kTitleLine)) {
+      converted.assign("Title: ");
+      append_mealmaster_title(converted, line, frame.flags());
+      frame.add(converted);
+    } else if (first == kCategoryLine.front() && begins_with(line, kCategoryLine)) {
+      converted.assign("Keywords: ");
+      append_mealmaster_keywords(converted, line, frame.flags());
+      frame.add(converted);
+    } else if (first == kMarkerStart && (line == kEndLine79 || line == kEndLine77)) {
       frame.write_record();
     } else {
       frame.add(line);

@@ -23,19 +23,21 @@ bool is_end_line(std::string_view line) {
   return begins_with(line, "--- ") || begins_with(line, " --- ");
 }
 
-std::string mrs_title(std::string_view line, const CasingFlags& flags) {
-  return apply_title_style(to_lower(trim_spaces(from_column(line, kValueColumn))), strict_title_style(flags));
+void append_mrs_title(std::string& out, std::string_view line, const CasingFlags& flags) {
+  const std::size_t from = out.size();
+  append_lower(out, trim_spaces(from_column(line, kValueColumn)));
+  apply_title_style_in_place(out, from, strict_title_style(flags));
 }
 
 // Every space gets a comma in front of it, so "beef main" becomes
 // "beef, main". An empty text stays empty: MRS gets no default keyword.
-std::string mrs_keywords(std::string_view line, const CasingFlags& flags) {
-  std::string keywords;
-  for (char c : to_lower(trim_spaces(from_column(line, kValueColumn)))) {
-    if (c == ' ') keywords += ',';
-    keywords += c;
+void append_mrs_keywords(std::string& out, std::string_view line, const CasingFlags& flags) {
+  const std::size_t from = out.size();
+  for (char c : trim_spaces(from_column(line, kValueColumn))) {
+    if (c == ' ') out += ',';
+    out += ascii_lower(c);
   }
-  return apply_keyword_style(keywords, keyword_style(flags));
+  apply_keyword_style_in_place(out, from, keyword_style(flags));
 }
 
 }  // namespace
@@ -44,6 +46,8 @@ void convert_mrs(Program& program) {
   ConverterFrame frame(program, kMrs);
   // Only a recipe's first title line is converted; later ones pass as they are.
   bool title_seen = false;
+  // Every converted line is built here, so that it stops allocating.
+  std::string converted;
   std::string_view line;
   while (frame.next_line(line)) {
     if (begins_with(line, kStartLine)) {
@@ -53,10 +57,14 @@ void convert_mrs(Program& program) {
         frame.add(line);
       } else {
         title_seen = true;
-        frame.add("Title: " + mrs_title(line, frame.flags()));
+        converted.assign("Title: ");
+        append_mrs_title(converted, line, frame.flags());
+        frame.add(converted);
       }
     } else if (begins_with(line, kKeywordLine)) {
-      frame.add("Keywords: " + mrs_keywords(line, frame.flags()));
+      converted.assign("Keywords: ");
+      append_mrs_keywords(converted, line, frame.flags());
+      frame.add(converted);
     } else if (is_end_line(line)) {
       title_seen = false;
       frame.write_record();

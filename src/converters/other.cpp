@@ -26,6 +26,9 @@ std::string other_default_keyword(const CasingFlags& flags) {
 
 void convert_other(Program& program) {
   ConverterFrame frame(program, kOther);
+  const std::string keyword_line = "Keywords: " + other_default_keyword(frame.flags());
+  // Every converted line is built here, so that it stops allocating.
+  std::string converted;
   std::string_view line;
   while (frame.next_line(line)) {
     if (line == kStartLine) {
@@ -33,8 +36,10 @@ void convert_other(Program& program) {
       frame.add(" ");
       // The line behind the start line is the title, whatever it holds.
       if (!frame.read_raw_line(line)) return;
-      frame.add("Title: " + case_title(line, frame.flags()));
-      frame.add("Keywords: " + std::string(other_default_keyword(frame.flags())));
+      converted.assign("Title: ");
+      append_case_title(converted, line, frame.flags());
+      frame.add(converted);
+      frame.add(keyword_line);
     } else if (line == kEndLine) {
       frame.write_record();
     } else {

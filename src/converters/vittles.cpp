@@ -26,6 +26,8 @@ constexpr std::size_t kIngredientWidth = 69;
 
 void convert_vittles(Program& program) {
   ConverterFrame frame(program, kVittles);
+  // Every converted line is built here, so that it stops allocating.
+  std::string converted;
   std::string_view line;
   while (frame.next_line(line)) {
     if (begins_with(line, kMarkerLine)) {
@@ -36,10 +38,13 @@ void convert_vittles(Program& program) {
       frame.add("");
       if (!frame.read_raw_line(line) || !frame.read_raw_line(line)) return;
     } else if (begins_with(line, kNameLine)) {
-      frame.add("Title: " + case_title(from_column(line, kValueColumn), frame.flags()));
+      converted.assign("Title: ");
+      append_case_title(converted, from_column(line, kValueColumn), frame.flags());
+      frame.add(converted);
     } else if (begins_with(line, kIngredientLine)) {
-      std::string_view ingredients = columns(line, kValueColumn, kIngredientWidth);
-      frame.add("Keywords: " + case_keywords(ingredients, frame.flags()));
+      converted.assign("Keywords: ");
+      append_case_keywords(converted, columns(line, kValueColumn, kIngredientWidth), frame.flags());
+      frame.add(converted);
       frame.add("");
     } else if (begins_with(line, kEndLine)) {
       frame.write_record();

@@ -37,6 +37,15 @@ TEST_P(CasingExamples, GiveTheDocumentedText) {
   const CasingCase& c = GetParam();
   std::string result = c.keywords ? case_keywords(c.text, c.flags) : case_title(c.text, c.flags);
   EXPECT_EQ(result, c.expected);
+  // Appended behind a line's start that ends in a separator, the text cases
+  // the same and the start stays as it was.
+  std::string appended = "ab (";
+  if (c.keywords) {
+    append_case_keywords(appended, c.text, c.flags);
+  } else {
+    append_case_title(appended, c.text, c.flags);
+  }
+  EXPECT_EQ(appended, "ab (" + std::string(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -217,6 +226,31 @@ TEST(CasingRules, StylesApplyToLowerCaseText) {
   EXPECT_EQ(apply_title_style("apple-pie (easy)", TitleStyle::kCapitalised), "Apple-Pie (Easy)");
   EXPECT_EQ(apply_keyword_style("cake, new england", KeywordStyle::kCapitalised), "Cake, New England");
   EXPECT_EQ(apply_keyword_style("cake", KeywordStyle::kLower), "cake");
+}
+
+TEST(CasingRules, InPlaceFormsLeaveTheTextInFrontAlone) {
+  struct InPlaceCase {
+    void (*style)(std::string&, std::size_t);
+    const char* expected;
+  };
+  const InPlaceCase cases[] = {
+      {[](std::string& t, std::size_t from) { capitalise_words_in_place(t, from); }, "x-(a pie-(eAsy) Crust"},
+      {[](std::string& t, std::size_t from) { apply_title_style_in_place(t, from, TitleStyle::kUpper); },
+       "x-(a pie-(eASY) CRUST"},
+      {[](std::string& t, std::size_t from) { apply_keyword_style_in_place(t, from, KeywordStyle::kLower); },
+       "x-(a pie-(easy) crust"},
+      {[](std::string& t, std::size_t from) { case_compuchef_field_in_place(t, from, {0, 1, 0}); },
+       "x-(a pie-(eAsy) crust"},
+  };
+  for (const InPlaceCase& c : cases) {
+    std::string text = "x-(a pie-(easy) crust";
+    // The first character of the range is raised whatever stands in front.
+    c.style(text, 11);
+    EXPECT_EQ(text, c.expected);
+  }
+  std::string whole = "pie";
+  capitalise_words_in_place(whole, 3);
+  EXPECT_EQ(whole, "pie");
 }
 
 }  // namespace
