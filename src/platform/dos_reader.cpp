@@ -21,28 +21,41 @@ namespace {
 /// bytes than it takes data, so that a block's load never reads past it.
 constexpr std::size_t kBlockSize = 64;
 
-/// A bit for each of the 64 bytes at `block` that is `one` or `other`, the
-/// first byte in the lowest bit. Lines are short, so marking every line end
-/// of a block at once beats searching for each one.
-std::uint64_t line_end_bits(const char* block, char one, char other) {
+/// The line end bytes of a 64-byte block, a bit for each byte, the first
+/// byte in the lowest bit: `ones` where the byte is `one`, `others` where it
+/// is `other`. Lines are short, so marking every line end of a block at once
+/// beats searching for each one.
+struct BlockBits {
+  std::uint64_t ones;
+  std::uint64_t others;
+};
+
+BlockBits line_end_bits(const char* block, char one, char other) {
 #if defined(__SSE2__)
   const __m128i ones = _mm_set1_epi8(one);
   const __m128i others = _mm_set1_epi8(other);
-  std::uint64_t bits = 0;
+  BlockBits bits{0, 0};
   for (int part = 0; part < 4; ++part) {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
-    const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, ones), _mm_cmpeq_epi8(chunk, others)));
-    bits |= static_cast<std::uint64_t>(static_cast<unsigned>(found)) << (16 * part);
+    const auto found_one = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, ones)));
+    const auto found_other = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, others)));
+    bits.ones |= static_cast<std::uint64_t>(found_one) << (16 * part);
+    bits.others |= static_cast<std::uint64_t>(found_other) << (16 * part);
   }
   return bits;
 #else
-  std::uint64_t bits = 0;
+  BlockBits bits{0, 0};
   for (std::size_t i = 0; i < kBlockSize; ++i) {
-    bits |= static_cast<std::uint64_t>(block[i] == one || block[i] == other) << i;
+    bits.ones |= static_cast<std::uint64_t>(block[i] == one) << i;
+    bits.others |= static_cast<std::uint64_t>(block[i] == other) << i;
   }
   return bits;
 #endif
 }
+
+/// True when the line end at `stop` is a CR LF pair, whose line feed the line
+/// takes with it.
+bool ends_with_pair(const char* stop) { return (stop[0] == '\r') & (stop[1] == '\n'); }
 
 }  // namespace
 
@@ -84,28 +97,29 @@ void DosReader::split_lines() {
     line_feed_pending_ = false;
     if (*next == '\n') ++next;
   }
+  const char* const first = next;
   // Held apart from the members, which the stores of the lines could alias.
   const char one = line_end_, other = other_line_end_;
+  // Where both bytes end lines, the line feed right behind a carriage return
+  // belongs to it and is no line end of its own: a CR LF line costs one bit.
+  // The carriage return at the last byte of the block before counts too.
+  std::uint64_t carriage_return_before = 0;
   for (const char* block = next; block < end; block += kBlockSize) {
-    std::uint64_t bits = line_end_bits(block, one, other);
+    const BlockBits found = line_end_bits(block, one, other);
+    std::uint64_t bits = found.ones | (found.others & ~(found.ones << 1 | carriage_return_before));
+    carriage_return_before = found.ones >> 63;
     const auto in_data = static_cast<std::size_t>(end - block);
     if (in_data < kBlockSize) bits &= (std::uint64_t{1} << in_data) - 1;
     while (bits != 0) {
       const char* stop = block + __builtin_ctzll(bits);
       bits &= bits - 1;
-      // The line feed of a CR LF pair, taken with its carriage return.
-      if (stop < next) continue;
       lines_.emplace_back(next, static_cast<std::size_t>(stop - next));
-      next = stop + 1;
-      if (*stop == '\r') {
-        if (next == end) {
-          line_feed_pending_ = true;
-        } else if (*next == '\n') {
-          ++next;
-        }
-      }
+      // The byte behind the data is never a line feed (read_more sees to it).
+      next = stop + 1 + ends_with_pair(stop);
     }
   }
+  // A line feed read next belongs to the carriage return ending the data.
+  if (next == end && next != first && end[-1] == '\r') line_feed_pending_ = true;
   unsplit_ = static_cast<std::size_t>(next - data);
 }
 
@@ -125,6 +139,9 @@ bool DosReader::read_more() {
     end_ = static_cast<std::size_t>(static_cast<const char*>(mark) - buffer_.data());
     data_ended_ = true;
   }
+  // A line ending with a carriage return at the end of the data must not
+  // take the stale byte behind it for its line feed.
+  buffer_[end_] = '\0';
   if (!line_end_decided_) decide_line_end(read_from);
   return true;
 }
