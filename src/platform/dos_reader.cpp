@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -55,7 +56,12 @@ BlockBits line_end_bits(const char* block, char one, char other) {
 
 /// True when the line end at `stop` is a CR LF pair, whose line feed the line
 /// takes with it.
-bool ends_with_pair(const char* stop) { return (stop[0] == '\r') & (stop[1] == '\n'); }
+bool ends_with_pair(const char* stop) {
+  constexpr std::uint16_t kPair = std::endian::native == std::endian::little ? 0x0a0d : 0x0d0a;
+  std::uint16_t two;
+  std::memcpy(&two, stop, sizeof two);
+  return two == kPair;
+}
 
 }  // namespace
 
@@ -63,6 +69,7 @@ DosReader::DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files, Lin
                      std::size_t buffer_size, std::shared_ptr<FileThread> file_thread)
     : DosFile(std::move(file), std::move(open_files)),
       buffer_(std::max<std::size_t>(buffer_size, 1) + kBlockSize),
+      lines_(kBlockSize),
       // Under kAny there is nothing to decide: every line end counts.
       line_end_decided_(line_ends == LineEnds::kAny),
       other_line_end_(line_ends == LineEnds::kAny ? '\n' : '\r'),
@@ -75,21 +82,24 @@ DosReader::DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files, Lin
 DosReader::~DosReader() { close(); }
 
 bool DosReader::split_more_lines() {
-  lines_.clear();
-  next_ = 0;
   for (;;) {
-    split_lines();
-    if (!lines_.empty()) return true;
+    if (const std::size_t count = split_lines(); count > 0) {
+      next_line_ = lines_.data();
+      end_of_lines_ = lines_.data() + count;
+      return true;
+    }
     if (!read_more()) break;
   }
   if (unsplit_ == end_) return false;
   // The last line, without a line end.
-  lines_.emplace_back(buffer_.data() + unsplit_, end_ - unsplit_);
+  lines_.front() = std::string_view(buffer_.data() + unsplit_, end_ - unsplit_);
+  next_line_ = lines_.data();
+  end_of_lines_ = next_line_ + 1;
   unsplit_ = end_;
   return true;
 }
 
-void DosReader::split_lines() {
+std::size_t DosReader::split_lines() {
   const char* const data = buffer_.data();
   const char* const end = data + end_;
   const char* next = data + unsplit_;
@@ -100,20 +110,27 @@ void DosReader::split_lines() {
   const char* const first = next;
   // Held apart from the members, which the stores of the lines could alias.
   const char one = line_end_, other = other_line_end_;
+  std::string_view* line = lines_.data();
+  const std::string_view* room_end = line + lines_.size();
   // Where both bytes end lines, the line feed right behind a carriage return
   // belongs to it and is no line end of its own: a CR LF line costs one bit.
   // The carriage return at the last byte of the block before counts too.
   std::uint64_t carriage_return_before = 0;
   for (const char* block = next; block < end; block += kBlockSize) {
+    // A block holds a line for each of its bits at most.
+    if (static_cast<std::size_t>(room_end - line) < kBlockSize) {
+      line = grow_lines(line);
+      room_end = lines_.data() + lines_.size();
+    }
     const BlockBits found = line_end_bits(block, one, other);
     std::uint64_t bits = found.ones | (found.others & ~(found.ones << 1 | carriage_return_before));
     carriage_return_before = found.ones >> 63;
     const auto in_data = static_cast<std::size_t>(end - block);
     if (in_data < kBlockSize) bits &= (std::uint64_t{1} << in_data) - 1;
     while (bits != 0) {
-      const char* stop = block + __builtin_ctzll(bits);
+      const char* stop = block + static_cast<unsigned>(std::countr_zero(bits));
       bits &= bits - 1;
-      lines_.emplace_back(next, static_cast<std::size_t>(stop - next));
+      *line++ = std::string_view(next, static_cast<std::size_t>(stop - next));
       // The byte behind the data is never a line feed (read_more sees to it).
       next = stop + 1 + ends_with_pair(stop);
     }
@@ -121,6 +138,13 @@ void DosReader::split_lines() {
   // A line feed read next belongs to the carriage return ending the data.
   if (next == end && next != first && end[-1] == '\r') line_feed_pending_ = true;
   unsplit_ = static_cast<std::size_t>(next - data);
+  return static_cast<std::size_t>(line - lines_.data());
+}
+
+std::string_view* DosReader::grow_lines(std::string_view* line) {
+  const auto count = static_cast<std::size_t>(line - lines_.data());
+  lines_.resize(std::max(2 * lines_.size(), count + kBlockSize));
+  return lines_.data() + count;
 }
 
 std::size_t DosReader::capacity() const { return buffer_.size() - kBlockSize; }
@@ -220,8 +244,7 @@ std::size_t DosReader::read_at_most(char* into, std::size_t count) {
 }
 
 std::optional<FileError> DosReader::close() {
-  lines_.clear();
-  next_ = 0;
+  next_line_ = end_of_lines_ = nullptr;
   unsplit_ = end_ = 0;
   data_ended_ = true;
   line_feed_pending_ = false;
