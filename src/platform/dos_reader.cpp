@@ -22,34 +22,22 @@ namespace {
 /// bytes than it takes data, so that a block's load never reads past it.
 constexpr std::size_t kBlockSize = 64;
 
-/// The line end bytes of a 64-byte block, a bit for each byte, the first
-/// byte in the lowest bit: `ones` where the byte is `one`, `others` where it
-/// is `other`. Lines are short, so marking every line end of a block at once
-/// beats searching for each one.
-struct BlockBits {
-  std::uint64_t ones;
-  std::uint64_t others;
-};
-
-BlockBits line_end_bits(const char* block, char one, char other) {
+/// A bit for each of the 64 bytes at `block` that is `byte`, the first byte
+/// in the lowest bit. Lines are short, so marking every line end of a block
+/// at once beats searching for each one.
+std::uint64_t byte_bits(const char* block, char byte) {
 #if defined(__SSE2__)
-  const __m128i ones = _mm_set1_epi8(one);
-  const __m128i others = _mm_set1_epi8(other);
-  BlockBits bits{0, 0};
+  const __m128i bytes = _mm_set1_epi8(byte);
+  std::uint64_t bits = 0;
   for (int part = 0; part < 4; ++part) {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
-    const auto found_one = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, ones)));
-    const auto found_other = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, others)));
-    bits.ones |= static_cast<std::uint64_t>(found_one) << (16 * part);
-    bits.others |= static_cast<std::uint64_t>(found_other) << (16 * part);
+    const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, bytes)));
+    bits |= static_cast<std::uint64_t>(found) << (16 * part);
   }
   return bits;
 #else
-  BlockBits bits{0, 0};
-  for (std::size_t i = 0; i < kBlockSize; ++i) {
-    bits.ones |= static_cast<std::uint64_t>(block[i] == one) << i;
-    bits.others |= static_cast<std::uint64_t>(block[i] == other) << i;
-  }
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < kBlockSize; ++i) bits |= static_cast<std::uint64_t>(block[i] == byte) << i;
   return bits;
 #endif
 }
@@ -115,6 +103,7 @@ std::size_t DosReader::split_lines() {
   // Where both bytes end lines, the line feed right behind a carriage return
   // belongs to it and is no line end of its own: a CR LF line costs one bit.
   // The carriage return at the last byte of the block before counts too.
+  const bool both_end_lines = one != other;
   std::uint64_t carriage_return_before = 0;
   for (const char* block = next; block < end; block += kBlockSize) {
     // A block holds a line for each of its bits at most.
@@ -122,9 +111,12 @@ std::size_t DosReader::split_lines() {
       line = grow_lines(line);
       room_end = lines_.data() + lines_.size();
     }
-    const BlockBits found = line_end_bits(block, one, other);
-    std::uint64_t bits = found.ones | (found.others & ~(found.ones << 1 | carriage_return_before));
-    carriage_return_before = found.ones >> 63;
+    const std::uint64_t ones = byte_bits(block, one);
+    std::uint64_t bits = ones;
+    if (both_end_lines) {
+      bits |= byte_bits(block, other) & ~(ones << 1 | carriage_return_before);
+      carriage_return_before = ones >> 63;
+    }
     const auto in_data = static_cast<std::size_t>(end - block);
     if (in_data < kBlockSize) bits &= (std::uint64_t{1} << in_data) - 1;
     while (bits != 0) {
