@@ -99,33 +99,46 @@ std::size_t DosReader::split_lines() {
   // Held apart from the members, which the stores of the lines could alias.
   const char one = line_end_, other = other_line_end_;
   std::string_view* line = lines_.data();
-  const std::string_view* room_end = line + lines_.size();
+  // A block holds a line for each of its bits at most.
+  const std::string_view* last_room = lines_.data() + lines_.size() - kBlockSize;
+  const auto make_room = [&] {
+    if (line <= last_room) return;
+    line = grow_lines(line);
+    last_room = lines_.data() + lines_.size() - kBlockSize;
+  };
   // Where both bytes end lines, the line feed right behind a carriage return
   // belongs to it and is no line end of its own: a CR LF line costs one bit.
   // The carriage return at the last byte of the block before counts too.
   const bool both_end_lines = one != other;
   std::uint64_t carriage_return_before = 0;
-  for (const char* block = next; block < end; block += kBlockSize) {
-    // A block holds a line for each of its bits at most.
-    if (static_cast<std::size_t>(room_end - line) < kBlockSize) {
-      line = grow_lines(line);
-      room_end = lines_.data() + lines_.size();
-    }
+  const auto line_end_bits = [&](const char* block) {
     const std::uint64_t ones = byte_bits(block, one);
     std::uint64_t bits = ones;
     if (both_end_lines) {
       bits |= byte_bits(block, other) & ~(ones << 1 | carriage_return_before);
       carriage_return_before = ones >> 63;
     }
-    const auto in_data = static_cast<std::size_t>(end - block);
-    if (in_data < kBlockSize) bits &= (std::uint64_t{1} << in_data) - 1;
+    return bits;
+  };
+  const auto take_lines = [&](const char* block, std::uint64_t bits) {
     while (bits != 0) {
-      const char* stop = block + static_cast<unsigned>(std::countr_zero(bits));
+      const char* stop = block + __builtin_ctzll(bits);
       bits &= bits - 1;
       *line++ = std::string_view(next, static_cast<std::size_t>(stop - next));
       // The byte behind the data is never a line feed (read_more sees to it).
       next = stop + 1 + ends_with_pair(stop);
     }
+  };
+  // Whole blocks, then the data's last bytes, whose block ends behind it.
+  const char* block = next;
+  const char* const whole_blocks_end = block + (end - block) / kBlockSize * kBlockSize;
+  for (; block != whole_blocks_end; block += kBlockSize) {
+    make_room();
+    take_lines(block, line_end_bits(block));
+  }
+  if (block != end) {
+    make_room();
+    take_lines(block, line_end_bits(block) & ((std::uint64_t{1} << (end - block)) - 1));
   }
   // A line feed read next belongs to the carriage return ending the data.
   if (next == end && next != first && end[-1] == '\r') line_feed_pending_ = true;

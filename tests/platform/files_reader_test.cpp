@@ -76,6 +76,7 @@ const ReaderCase kAnyLineEndCases[] = {
     {std::string(63, 'a') + "\n\r" + std::string(63, 'b') + "\r\n", {std::string(63, 'a'), "", std::string(63, 'b')}},
     {std::string(127, 'a') + "\r\n\n", {std::string(127, 'a'), ""}},
     {std::string(64, 'a') + "\n\n", {std::string(64, 'a'), ""}},
+    {std::string(62, 'a') + "\r\n", {std::string(62, 'a')}},  // a file of one whole block
     {"ab\r\ncd\r", {"ab", "cd"}},
 };
 
