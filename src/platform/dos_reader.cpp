@@ -56,15 +56,21 @@ bool ends_with_pair(const char* stop) {
 DosReader::DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files, LineEnds line_ends,
                      std::size_t buffer_size, std::shared_ptr<FileThread> file_thread)
     : DosFile(std::move(file), std::move(open_files)),
-      buffer_(std::max<std::size_t>(buffer_size, 1) + kBlockSize),
+      buffer_(kBlockSize),
       lines_(kBlockSize),
       // Under kAny there is nothing to decide: every line end counts.
       line_end_decided_(line_ends == LineEnds::kAny),
       other_line_end_(line_ends == LineEnds::kAny ? '\n' : '\r'),
       file_thread_(std::move(file_thread)),
       channel_(descriptor()),
-      piece_size_(capacity()) {
-  if (file_thread_ != nullptr) read_ahead({});
+      piece_size_(std::max<std::size_t>(buffer_size, 1)) {
+  // A piece read ahead comes in a buffer of its own, which the reader takes
+  // over; a buffer of the reader's own would only be cleared and given up.
+  if (file_thread_ != nullptr) {
+    read_ahead({});
+  } else {
+    buffer_.resize(piece_size_ + kBlockSize);
+  }
 }
 
 DosReader::~DosReader() { close(); }
