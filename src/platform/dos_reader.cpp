@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -21,27 +22,33 @@ namespace {
 /// bytes than it takes data, so that a block's load never reads past it.
 constexpr std::size_t kBlockSize = 64;
 
-/// A bit for each of the 64 bytes at `block` that is `one` or `other`, the
-/// first byte in the lowest bit. Lines are short, so marking every line end
-/// of a block at once beats searching for each one.
-std::uint64_t line_end_bits(const char* block, char one, char other) {
+/// A bit for each of the 64 bytes at `block` that is `byte`, the first byte
+/// in the lowest bit. Lines are short, so marking every line end of a block
+/// at once beats searching for each one.
+std::uint64_t byte_bits(const char* block, char byte) {
 #if defined(__SSE2__)
-  const __m128i ones = _mm_set1_epi8(one);
-  const __m128i others = _mm_set1_epi8(other);
+  const __m128i bytes = _mm_set1_epi8(byte);
   std::uint64_t bits = 0;
   for (int part = 0; part < 4; ++part) {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * part));
-    const int found = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, ones), _mm_cmpeq_epi8(chunk, others)));
-    bits |= static_cast<std::uint64_t>(static_cast<unsigned>(found)) << (16 * part);
+    const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, bytes)));
+    bits |= static_cast<std::uint64_t>(found) << (16 * part);
   }
   return bits;
 #else
   std::uint64_t bits = 0;
-  for (std::size_t i = 0; i < kBlockSize; ++i) {
-    bits |= static_cast<std::uint64_t>(block[i] == one || block[i] == other) << i;
-  }
+  for (std::size_t i = 0; i < kBlockSize; ++i) bits |= static_cast<std::uint64_t>(block[i] == byte) << i;
   return bits;
 #endif
+}
+
+/// True when the line end at `stop` is a CR LF pair, whose line feed the line
+/// takes with it.
+bool ends_with_pair(const char* stop) {
+  constexpr std::uint16_t kPair = std::endian::native == std::endian::little ? 0x0a0d : 0x0d0a;
+  std::uint16_t two;
+  std::memcpy(&two, stop, sizeof two);
+  return two == kPair;
 }
 
 }  // namespace
@@ -49,34 +56,44 @@ std::uint64_t line_end_bits(const char* block, char one, char other) {
 DosReader::DosReader(OpenedFile file, std::shared_ptr<OpenFiles> open_files, LineEnds line_ends,
                      std::size_t buffer_size, std::shared_ptr<FileThread> file_thread)
     : DosFile(std::move(file), std::move(open_files)),
-      buffer_(std::max<std::size_t>(buffer_size, 1) + kBlockSize),
+      buffer_(kBlockSize),
+      lines_(kBlockSize),
       // Under kAny there is nothing to decide: every line end counts.
       line_end_decided_(line_ends == LineEnds::kAny),
       other_line_end_(line_ends == LineEnds::kAny ? '\n' : '\r'),
       file_thread_(std::move(file_thread)),
       channel_(descriptor()),
-      piece_size_(capacity()) {
-  if (file_thread_ != nullptr) read_ahead({});
+      piece_size_(std::max<std::size_t>(buffer_size, 1)) {
+  // A piece read ahead comes in a buffer of its own, which the reader takes
+  // over; a buffer of the reader's own would only be cleared and given up.
+  if (file_thread_ != nullptr) {
+    read_ahead({});
+  } else {
+    buffer_.resize(piece_size_ + kBlockSize);
+  }
 }
 
 DosReader::~DosReader() { close(); }
 
 bool DosReader::split_more_lines() {
-  lines_.clear();
-  next_ = 0;
   for (;;) {
-    split_lines();
-    if (!lines_.empty()) return true;
+    if (const std::size_t count = split_lines(); count > 0) {
+      next_line_ = lines_.data();
+      end_of_lines_ = lines_.data() + count;
+      return true;
+    }
     if (!read_more()) break;
   }
   if (unsplit_ == end_) return false;
   // The last line, without a line end.
-  lines_.emplace_back(buffer_.data() + unsplit_, end_ - unsplit_);
+  lines_.front() = std::string_view(buffer_.data() + unsplit_, end_ - unsplit_);
+  next_line_ = lines_.data();
+  end_of_lines_ = next_line_ + 1;
   unsplit_ = end_;
   return true;
 }
 
-void DosReader::split_lines() {
+std::size_t DosReader::split_lines() {
   const char* const data = buffer_.data();
   const char* const end = data + end_;
   const char* next = data + unsplit_;
@@ -84,29 +101,61 @@ void DosReader::split_lines() {
     line_feed_pending_ = false;
     if (*next == '\n') ++next;
   }
+  const char* const first = next;
   // Held apart from the members, which the stores of the lines could alias.
   const char one = line_end_, other = other_line_end_;
-  for (const char* block = next; block < end; block += kBlockSize) {
-    std::uint64_t bits = line_end_bits(block, one, other);
-    const auto in_data = static_cast<std::size_t>(end - block);
-    if (in_data < kBlockSize) bits &= (std::uint64_t{1} << in_data) - 1;
+  std::string_view* line = lines_.data();
+  // A block holds a line for each of its bits at most.
+  const std::string_view* last_room = lines_.data() + lines_.size() - kBlockSize;
+  const auto make_room = [&] {
+    if (line <= last_room) return;
+    line = grow_lines(line);
+    last_room = lines_.data() + lines_.size() - kBlockSize;
+  };
+  // Where both bytes end lines, the line feed right behind a carriage return
+  // belongs to it and is no line end of its own: a CR LF line costs one bit.
+  // The carriage return at the last byte of the block before counts too.
+  const bool both_end_lines = one != other;
+  std::uint64_t carriage_return_before = 0;
+  const auto line_end_bits = [&](const char* block) {
+    const std::uint64_t ones = byte_bits(block, one);
+    std::uint64_t bits = ones;
+    if (both_end_lines) {
+      bits |= byte_bits(block, other) & ~(ones << 1 | carriage_return_before);
+      carriage_return_before = ones >> 63;
+    }
+    return bits;
+  };
+  const auto take_lines = [&](const char* block, std::uint64_t bits) {
     while (bits != 0) {
       const char* stop = block + __builtin_ctzll(bits);
       bits &= bits - 1;
-      // The line feed of a CR LF pair, taken with its carriage return.
-      if (stop < next) continue;
-      lines_.emplace_back(next, static_cast<std::size_t>(stop - next));
-      next = stop + 1;
-      if (*stop == '\r') {
-        if (next == end) {
-          line_feed_pending_ = true;
-        } else if (*next == '\n') {
-          ++next;
-        }
-      }
+      *line++ = std::string_view(next, static_cast<std::size_t>(stop - next));
+      // The byte behind the data is never a line feed (read_more sees to it).
+      next = stop + 1 + ends_with_pair(stop);
     }
+  };
+  // Whole blocks, then the data's last bytes, whose block ends behind it.
+  const char* block = next;
+  const char* const whole_blocks_end = block + (end - block) / kBlockSize * kBlockSize;
+  for (; block != whole_blocks_end; block += kBlockSize) {
+    make_room();
+    take_lines(block, line_end_bits(block));
   }
+  if (block != end) {
+    make_room();
+    take_lines(block, line_end_bits(block) & ((std::uint64_t{1} << (end - block)) - 1));
+  }
+  // A line feed read next belongs to the carriage return ending the data.
+  if (next == end && next != first && end[-1] == '\r') line_feed_pending_ = true;
   unsplit_ = static_cast<std::size_t>(next - data);
+  return static_cast<std::size_t>(line - lines_.data());
+}
+
+std::string_view* DosReader::grow_lines(std::string_view* line) {
+  const auto count = static_cast<std::size_t>(line - lines_.data());
+  lines_.resize(std::max(2 * lines_.size(), count + kBlockSize));
+  return lines_.data() + count;
 }
 
 std::size_t DosReader::capacity() const { return buffer_.size() - kBlockSize; }
@@ -125,6 +174,9 @@ bool DosReader::read_more() {
     end_ = static_cast<std::size_t>(static_cast<const char*>(mark) - buffer_.data());
     data_ended_ = true;
   }
+  // A line ending with a carriage return at the end of the data must not
+  // take the stale byte behind it for its line feed.
+  buffer_[end_] = '\0';
   if (!line_end_decided_) decide_line_end(read_from);
   return true;
 }
@@ -203,8 +255,7 @@ std::size_t DosReader::read_at_most(char* into, std::size_t count) {
 }
 
 std::optional<FileError> DosReader::close() {
-  lines_.clear();
-  next_ = 0;
+  next_line_ = end_of_lines_ = nullptr;
   unsplit_ = end_ = 0;
   data_ended_ = true;
   line_feed_pending_ = false;

@@ -30,8 +30,12 @@ class DosReader final : public TextReader, public DosFile {
 
  private:
   bool split_more_lines() override;
-  /// Splits the complete lines from the first unsplit byte on into lines_.
-  void split_lines();
+  /// Splits the complete lines from the first unsplit byte on into the start
+  /// of lines_; how many there are.
+  std::size_t split_lines();
+  /// Makes room in lines_ for the lines of one more block behind `line`;
+  /// where `line` is now.
+  std::string_view* grow_lines(std::string_view* line);
   /// Moves the unsplit bytes to the buffer's start (growing it when they
   /// fill it) and reads behind them; false at the end of the data (end of
   /// file or an end-of-file mark).
@@ -50,6 +54,8 @@ class DosReader final : public TextReader, public DosFile {
   std::size_t read_at_most(char* into, std::size_t count);
 
   std::vector<char> buffer_;
+  /// Room for the lines of a split, grown to the most lines a split has held.
+  std::vector<std::string_view> lines_;
   /// The first byte not yet split into lines, and the end of the data read.
   std::size_t unsplit_ = 0;
   std::size_t end_ = 0;

@@ -57,19 +57,19 @@ class TextReader {
   /// The same, the line being a view of the reader's own bytes, valid until
   /// the next read_line, and until the next at_end while lines_ahead().
   bool read_line(std::string_view& line) {
-    if (next_ == lines_.size() && !split_more_lines()) {
+    if (next_line_ == end_of_lines_ && !split_more_lines()) {
       line = {};
       return false;
     }
-    line = lines_[next_++];
+    line = *next_line_++;
     return true;
   }
   /// True when nothing is left to read behind the last line read; the last
   /// line read stays valid.
-  bool at_end() { return next_ == lines_.size() && !split_more_lines(); }
+  bool at_end() { return next_line_ == end_of_lines_ && !split_more_lines(); }
   /// True when the next line has been split ahead already: neither read_line
   /// nor at_end has to read on.
-  bool lines_ahead() const { return next_ != lines_.size(); }
+  bool lines_ahead() const { return next_line_ != end_of_lines_; }
 
  protected:
   /// Replaces the lines split ahead, all taken, by the next ones (at least
@@ -77,8 +77,10 @@ class TextReader {
   /// left.
   virtual bool split_more_lines() = 0;
 
-  std::vector<std::string_view> lines_;
-  std::size_t next_ = 0;
+  /// The lines split ahead and not yet taken, held by the reader: taking one
+  /// is a load and a step of a pointer.
+  const std::string_view* next_line_ = nullptr;
+  const std::string_view* end_of_lines_ = nullptr;
 };
 
 /// Sequential writing of a DOS text file: every line ends with CR LF.

@@ -49,6 +49,9 @@ const ReaderCase kDosCases[] = {
     {std::string(64, 'a') + "\r\n" + std::string(62, 'b') + "\r\n", {std::string(64, 'a'), std::string(62, 'b')}},
     {std::string(200, 'a') + "\r\n\r\nB", {std::string(200, 'a'), "", "B"}},
     {std::string(70, 'a') + "\n" + std::string(70, 'b') + "\n", {std::string(70, 'a'), std::string(70, 'b')}},
+    // A short last piece: behind its carriage return the buffer still holds
+    // the line feed of the piece before, which is no part of the file.
+    {"ab\r\ncd\r", {"ab", "cd"}},
 };
 
 // Files joined from several systems: every kind of line end counts, and only
@@ -72,6 +75,9 @@ const ReaderCase kAnyLineEndCases[] = {
     {std::string(63, 'a') + "\r\r\n", {std::string(63, 'a'), ""}},
     {std::string(63, 'a') + "\n\r" + std::string(63, 'b') + "\r\n", {std::string(63, 'a'), "", std::string(63, 'b')}},
     {std::string(127, 'a') + "\r\n\n", {std::string(127, 'a'), ""}},
+    {std::string(64, 'a') + "\n\n", {std::string(64, 'a'), ""}},
+    {std::string(62, 'a') + "\r\n", {std::string(62, 'a')}},  // a file of one whole block
+    {"ab\r\ncd\r", {"ab", "cd"}},
 };
 
 struct CasesOfLineEnds {
