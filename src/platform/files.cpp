@@ -56,7 +56,8 @@ class DirectoryFileSystem final : public FileSystem {
     // it could wait for input that never comes.
     struct stat status;
     const bool regular = ::fstat(file.descriptor, &status) == 0 && S_ISREG(status.st_mode);
-    return std::make_unique<DosReader>(std::move(file), open_files_, line_ends, 4 * kReadBufferSize,
+    return std::make_unique<DosReader>(std::move(file), open_files_, line_ends,
+                                       regular ? piece_size_for(status.st_size) : kReadBufferSize,
                                        regular ? file_thread_ : nullptr);
   }
 
@@ -101,6 +102,14 @@ class DirectoryFileSystem final : public FileSystem {
   }
 
  private:
+  // Large pieces for the archives, small ones for the options file, which
+  // every converter reads again.
+  static std::size_t piece_size_for(off_t file_size) {
+    constexpr std::size_t kSmallest = 4 * 1024, kLargest = 4 * kReadBufferSize;
+    const auto size = static_cast<std::size_t>(std::max<off_t>(file_size, 0)) + 1;
+    return std::clamp(size, kSmallest, kLargest);
+  }
+
   std::unique_ptr<DosWriter> make_writer(OpenedFile file) {
     return std::make_unique<DosWriter>(std::move(file), open_files_, 4 * kWriteBufferSize, file_thread_);
   }
