@@ -7,7 +7,7 @@
 // Run in the folder of INPUT; leaves LINECOPY.1 and LINECOPY.2 there.
 
 #include <cstdio>
-#include <string>
+#include <string_view>
 
 #include "platform/files.h"
 
@@ -16,7 +16,8 @@ namespace {
 void copy_lines(chow::FileSystem& files, const char* from, const char* to) {
   auto reader = files.open_for_reading(from);
   auto writer = files.create(to);
-  std::string line;
+  // A view of the reader's bytes, as the program takes its lines.
+  std::string_view line;
   while (reader->read_line(line)) writer->write_line(line);
 }
 

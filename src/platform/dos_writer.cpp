@@ -18,7 +18,10 @@ constexpr std::string_view kLineEnd = "\r\n";
 DosWriter::DosWriter(OpenedFile file, std::shared_ptr<OpenFiles> open_files, std::size_t buffer_size,
                      std::shared_ptr<FileThread> file_thread)
     : DosFile(std::move(file), std::move(open_files)),
-      buffer_(buffer_size),
+      // Most files a run writes are small: a buffer written behind starts
+      // small and doubles with each piece up to the full size.
+      buffer_(file_thread != nullptr ? std::min(buffer_size, kFirstBufferBehind) : buffer_size),
+      largest_buffer_(buffer_size),
       file_thread_(std::move(file_thread)),
       channel_(descriptor()) {}
 
@@ -74,7 +77,7 @@ void DosWriter::append(std::string_view bytes) {
 void DosWriter::flush() {
   if (file_thread_ != nullptr) {
     if (used_ > 0) {
-      const std::size_t capacity = buffer_.size();
+      const std::size_t capacity = std::min(2 * buffer_.size(), largest_buffer_);
       file_thread_->queue_write(channel_, std::move(buffer_), std::exchange(used_, 0));
       buffer_ = file_thread_->take_buffer(capacity);
     }

@@ -12,6 +12,7 @@
 namespace chow {
 
 inline constexpr std::size_t kWriteBufferSize = 64 * 1024;
+inline constexpr std::size_t kFirstBufferBehind = 4 * 1024;
 
 class DosWriter final : public TextWriter, public DosFile {
  public:
@@ -37,6 +38,7 @@ class DosWriter final : public TextWriter, public DosFile {
   void report_failure_behind();
 
   std::vector<char> buffer_;
+  std::size_t largest_buffer_;
   std::size_t used_ = 0;
   std::shared_ptr<FileThread> file_thread_;
   FileChannel channel_;
