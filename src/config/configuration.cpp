@@ -115,6 +115,7 @@ int write_casing_option(FileSystem& files, const CasingFlags& flags, std::ostrea
     std::unique_ptr<TextWriter> options_file = files.create(kOptionsFileName);
     write_options(*options_file, flags);
     files.close_all();
+    files.settle();
     return 0;
   } catch (const FileError& error) {
     err << "chowcfg: " << error.text() << " (" << error.place() << ")\n";

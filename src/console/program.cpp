@@ -23,6 +23,7 @@ void Program::release_kept_files() {
 void Program::end(int status) {
   try {
     close_all_files();
+    files_.settle();
   } catch (const FileError& error) {
     fatal_error(error);
   }

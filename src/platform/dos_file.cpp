@@ -1,5 +1,7 @@
 #include "platform/dos_file.h"
 
+#include <utility>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +43,11 @@ DosFile::DosFile(OpenedFile file, std::shared_ptr<OpenFiles> open_files)
 DosFile::~DosFile() {
   // A derived file has flushed in its own destructor; nothing left to report.
   close_descriptor();
+}
+
+int DosFile::release_descriptor() {
+  open_files_->remove(this);
+  return std::exchange(descriptor_, -1);
 }
 
 std::optional<FileError> DosFile::close_descriptor() {

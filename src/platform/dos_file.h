@@ -61,6 +61,9 @@ class DosFile {
   const std::string& name() const { return name_; }
   /// Releases the descriptor and leaves the list of open files.
   std::optional<FileError> close_descriptor();
+  /// Leaves the list of open files and hands the descriptor over to be
+  /// closed elsewhere.
+  int release_descriptor();
 
  private:
   int descriptor_;

@@ -124,7 +124,14 @@ std::optional<FileError> DosWriter::close() {
       failure = error;
     }
     // The descriptor must outlive every write queued for it.
-    if (file_thread_ != nullptr) file_thread_->finish(channel_);
+    if (file_thread_ != nullptr) {
+      file_thread_->finish(channel_);
+      // Every byte is written; a closing that fails all the same is
+      // reported when the file system next closes all or settles.
+      std::string closed_name = name();
+      file_thread_->queue_close(release_descriptor(), std::move(closed_name));
+      return failure;
+    }
   }
   std::optional<FileError> close_failure = close_descriptor();
   return failure ? failure : close_failure;

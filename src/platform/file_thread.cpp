@@ -16,14 +16,28 @@ FileThread::~FileThread() {
   if (thread_.joinable()) thread_.join();
 }
 
-void FileThread::queue_emptying(FileChannel& channel) { push({JobKind::kEmpty, &channel, {}, 0, 0}); }
+void FileThread::queue_emptying(FileChannel& channel) { push({JobKind::kEmpty, &channel, {}, 0, 0, -1, {}}); }
 
 void FileThread::queue_write(FileChannel& channel, std::vector<char>&& bytes, std::size_t size) {
-  push({JobKind::kWrite, &channel, std::move(bytes), 0, size});
+  push({JobKind::kWrite, &channel, std::move(bytes), 0, size, -1, {}});
 }
 
 void FileThread::queue_read(FileChannel& channel, std::vector<char>&& buffer, std::size_t at, std::size_t count) {
-  push({JobKind::kRead, &channel, std::move(buffer), at, count});
+  push({JobKind::kRead, &channel, std::move(buffer), at, count, -1, {}});
+}
+
+void FileThread::queue_close(int descriptor, std::string name) {
+  push({JobKind::kClose, nullptr, {}, 0, 0, descriptor, std::move(name)});
+}
+
+void FileThread::settle() {
+  std::unique_lock lock(mutex_);
+  wait_for_thread(lock, [&] { return closes_pending_ == 0; });
+}
+
+std::optional<FileThread::CloseFailure> FileThread::take_close_failure() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(close_failure_, std::nullopt);
 }
 
 void FileThread::push(Job job) {
@@ -33,7 +47,8 @@ void FileThread::push(Job job) {
   {
     std::lock_guard lock(mutex_);
     if (!thread_.joinable()) thread_ = std::thread(&FileThread::serve, this);
-    ++job.channel->pending_;
+    if (job.channel != nullptr) ++job.channel->pending_;
+    if (job.kind == JobKind::kClose) ++closes_pending_;
     if (job.kind == JobKind::kRead) {
       jobs_.push_front(std::move(job));
     } else {
@@ -94,28 +109,46 @@ void FileThread::serve() {
 }
 
 void FileThread::carry_out(Job& job) {
-  FileChannel& channel = *job.channel;
-  int failure = 0;
   switch (job.kind) {
-    case JobKind::kEmpty:
-      if (::ftruncate(channel.descriptor_, 0) != 0) failure = errno;
-      break;
-    case JobKind::kWrite:
-      failure = write_all(channel.descriptor_, job.bytes.data(), job.size);
-      break;
+    case JobKind::kClose:
+      close_for_good(job);
+      return;
     case JobKind::kRead:
-      for (;;) {
-        const ssize_t got = ::read(channel.descriptor_, job.bytes.data() + job.at, job.size);
-        if (got < 0 && errno == EINTR) continue;
-        // Only this thread touches the channel's read result until the job
-        // completes under the lock.
-        channel.read_failure_ = got < 0 ? errno : 0;
-        channel.read_count_ = got < 0 ? 0 : static_cast<std::size_t>(got);
-        break;
-      }
+      read_piece(job);
+      return;
+    case JobKind::kEmpty:
+      note_failure(job, ::ftruncate(job.channel->descriptor_, 0) == 0 ? 0 : errno);
+      return;
+    case JobKind::kWrite:
+      note_failure(job, write_all(job.channel->descriptor_, job.bytes.data(), job.size));
       return;
   }
+}
+
+void FileThread::close_for_good(Job& job) {
+  // On Linux the descriptor is gone even when close fails, so no retry.
+  if (::close(job.descriptor) == 0 || errno == EINTR) return;
+  const int error = errno;
+  std::lock_guard lock(mutex_);
+  if (!close_failure_) close_failure_ = CloseFailure{error, std::move(job.name)};
+}
+
+void FileThread::read_piece(Job& job) {
+  FileChannel& channel = *job.channel;
+  for (;;) {
+    const ssize_t got = ::read(channel.descriptor_, job.bytes.data() + job.at, job.size);
+    if (got < 0 && errno == EINTR) continue;
+    // Only this thread touches the channel's read result until the job
+    // completes under the lock.
+    channel.read_failure_ = got < 0 ? errno : 0;
+    channel.read_count_ = got < 0 ? 0 : static_cast<std::size_t>(got);
+    return;
+  }
+}
+
+void FileThread::note_failure(Job& job, int failure) {
   if (failure == 0) return;
+  FileChannel& channel = *job.channel;
   std::lock_guard lock(mutex_);
   // The first failure is the one to report; what failed behind it followed
   // from it.
@@ -125,6 +158,10 @@ void FileThread::carry_out(Job& job) {
 }
 
 void FileThread::complete(Job& job) {
+  if (job.kind == JobKind::kClose) {
+    --closes_pending_;
+    return;
+  }
   FileChannel& channel = *job.channel;
   if (job.kind == JobKind::kWrite) {
     spare_.push_back(std::move(job.bytes));

@@ -9,6 +9,8 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -69,6 +71,19 @@ class FileThread {
   /// Waits for the read queued for the channel and hands its buffer back.
   ReadResult take_read(FileChannel& channel);
 
+  /// Queues the closing of a descriptor whose writes are all done. Closing a
+  /// file just emptied and written again makes the kernel start writing it
+  /// to disk, which the program need not wait for.
+  void queue_close(int descriptor, std::string name);
+  /// Waits until every descriptor queued for closing is closed.
+  void settle();
+  struct CloseFailure {
+    int error = 0;  // errno
+    std::string name;
+  };
+  /// The first closing that failed since the last call, if any.
+  std::optional<CloseFailure> take_close_failure();
+
   /// Waits until every job queued for the channel is done.
   void finish(FileChannel& channel);
   struct Failure {
@@ -80,13 +95,15 @@ class FileThread {
   Failure take_failure(FileChannel& channel);
 
  private:
-  enum class JobKind { kEmpty, kWrite, kRead };
+  enum class JobKind { kEmpty, kWrite, kRead, kClose };
   struct Job {
     JobKind kind;
-    FileChannel* channel;
+    FileChannel* channel;  // none for a closing: its file is gone
     std::vector<char> bytes;
     std::size_t at;
     std::size_t size;
+    int descriptor = -1;  // of a closing
+    std::string name;     // of a closing
   };
 
   void push(Job job);
@@ -95,6 +112,10 @@ class FileThread {
   void wait_for_thread(std::unique_lock<std::mutex>& lock, const std::function<bool()>& done);
   void serve();
   void carry_out(Job& job);
+  void close_for_good(Job& job);
+  void read_piece(Job& job);
+  /// Keeps the first failure of the job's channel for the program.
+  void note_failure(Job& job, int failure);
   void write_out(Job& job);
   void read_in(Job& job);
   void complete(Job& job);
@@ -106,6 +127,8 @@ class FileThread {
   std::condition_variable job_done_;
   std::deque<Job> jobs_;
   int writes_pending_ = 0;
+  int closes_pending_ = 0;
+  std::optional<CloseFailure> close_failure_;
   /// Written buffers kept for filling again, so a long file allocates none;
   /// shared by all files, so that no more of them are kept than ever were
   /// in use at once.

@@ -86,7 +86,14 @@ class DirectoryFileSystem final : public FileSystem {
   }
 
   void close_all() override {
-    if (std::optional<FileError> failure = open_files_->close_all()) throw *failure;
+    std::optional<FileError> failure = open_files_->close_all();
+    if (!failure) failure = close_failure_behind();
+    if (failure) throw *failure;
+  }
+
+  void settle() override {
+    file_thread_->settle();
+    if (std::optional<FileError> failure = close_failure_behind()) throw *failure;
   }
 
   DirectoryListing list_directory() override {
@@ -102,6 +109,12 @@ class DirectoryFileSystem final : public FileSystem {
   }
 
  private:
+  std::optional<FileError> close_failure_behind() {
+    std::optional<FileThread::CloseFailure> failure = file_thread_->take_close_failure();
+    if (!failure) return std::nullopt;
+    return FileError(write_failure_text(failure->error), "close " + failure->name);
+  }
+
   // Large pieces for the archives, small ones for the options file, which
   // every converter reads again.
   static std::size_t piece_size_for(off_t file_size) {

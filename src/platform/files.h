@@ -132,6 +132,9 @@ class FileSystem {
   /// fails; every file is closed all the same. A closed reader reads
   /// nothing more; a write to a closed writer throws FileError.
   virtual void close_all() = 0;
+  /// Waits until every file closed so far is closed for good, and throws
+  /// FileError if a closing failed: a program's last step.
+  virtual void settle() {}
   virtual DirectoryListing list_directory() = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -126,6 +127,20 @@ TEST_P(WriterModes, ReportsAFailedWriteOnceByClosingAtTheLatest) {
   out.close();
   EXPECT_EQ(out.close(), std::nullopt);
   EXPECT_EQ(file("OUT"), "old");
+}
+
+// A descriptor is closed behind the program once its writes are done; a
+// closing that fails is kept until asked for, once, after settling.
+TEST(FileThread, ReportsAFailedClosingOnceAfterSettling) {
+  FileThread file_thread;
+  constexpr int kNoDescriptor = 1 << 20;
+  file_thread.queue_close(kNoDescriptor, "LOST");
+  file_thread.settle();
+  const std::optional<FileThread::CloseFailure> failure = file_thread.take_close_failure();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->error, EBADF);
+  EXPECT_EQ(failure->name, "LOST");
+  EXPECT_FALSE(file_thread.take_close_failure().has_value());
 }
 
 TEST_F(FilesTest, CreateEmptiesAnExistingFile) {
