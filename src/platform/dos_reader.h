@@ -36,12 +36,15 @@ class DosReader final : public TextReader, public DosFile {
   /// Makes room in lines_ for the lines of one more block behind `line`;
   /// where `line` is now.
   std::string_view* grow_lines(std::string_view* line);
-  /// Moves the unsplit bytes to the buffer's start (growing it when they
-  /// fill it) and reads behind them; false at the end of the data (end of
-  /// file or an end-of-file mark).
+  /// Brings the next piece of the file in behind the unsplit bytes, read now
+  /// or ahead; false at the end of the data (end of file or an end-of-file
+  /// mark).
   bool read_more();
-  /// Reads the next piece behind the unsplit bytes; its size, 0 at the end.
+  /// Moves the unsplit bytes to the buffer's start (growing it when they
+  /// fill it) and reads behind them; the count read, 0 at the end.
   std::size_t read_piece();
+  /// Takes over the piece read ahead, with the unsplit bytes copied in front
+  /// of it, and sends the buffer given up for the next; the count read.
   std::size_t take_piece_read_ahead();
   void read_ahead(std::vector<char>&& buffer);
   /// The bytes of data the buffer takes: less than its size by the padding

@@ -116,8 +116,6 @@ class FileThread {
   void read_piece(Job& job);
   /// Keeps the first failure of the job's channel for the program.
   void note_failure(Job& job, int failure);
-  void write_out(Job& job);
-  void read_in(Job& job);
   void complete(Job& job);
   /// Writes all of it, or returns the errno that stopped it.
   static int write_all(int descriptor, const char* bytes, std::size_t size);
