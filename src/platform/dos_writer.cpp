@@ -1,5 +1,6 @@
 #include "platform/dos_writer.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "platform/dos_errors.h"
+#include "platform/rewritten_files.h"
 
 namespace chow {
 
@@ -27,12 +29,25 @@ DosWriter::DosWriter(OpenedFile file, std::shared_ptr<OpenFiles> open_files, std
 
 DosWriter::~DosWriter() { close(); }
 
-void DosWriter::empty_file() {
-  if (file_thread_ != nullptr) {
-    file_thread_->queue_emptying(channel_);
+void DosWriter::replace_contents() {
+  if (enlist_rewritten_file(descriptor())) {
+    cut_at_closing_ = true;
   } else if (::ftruncate(descriptor(), 0) != 0) {
     throw FileError(write_failure_text(errno), "create " + name());
   }
+}
+
+std::optional<FileError> DosWriter::cut_old_tail() {
+  if (!std::exchange(cut_at_closing_, false)) return std::nullopt;
+  dismiss_rewritten_file(descriptor());
+  // The position is where the last write ended, also after one that failed.
+  const off_t written = ::lseek(descriptor(), 0, SEEK_CUR);
+  struct stat status;
+  if (written < 0 || ::fstat(descriptor(), &status) != 0) return FileError(write_failure_text(errno), "write " + name());
+  if (status.st_size > written && ::ftruncate(descriptor(), written) != 0) {
+    return FileError(write_failure_text(errno), "write " + name());
+  }
+  return std::nullopt;
 }
 
 void DosWriter::write_line(std::string_view line) {
@@ -105,33 +120,33 @@ void DosWriter::write_through(std::string_view bytes) {
 }
 
 void DosWriter::report_failure_behind() {
-  const FileThread::Failure failure = file_thread_->take_failure(channel_);
-  if (failure.error != 0) {
-    throw FileError(write_failure_text(failure.error), (failure.while_emptying ? "create " : "write ") + name());
+  if (const int failure = file_thread_->take_failure(channel_); failure != 0) {
+    throw FileError(write_failure_text(failure), "write " + name());
   }
 }
 
 std::optional<FileError> DosWriter::close() {
+  if (is_closed()) return close_descriptor();
   std::optional<FileError> failure;
-  if (!is_closed()) {
-    try {
-      flush();
-      if (file_thread_ != nullptr) {
-        file_thread_->finish(channel_);
-        report_failure_behind();
-      }
-    } catch (const FileError& error) {
-      failure = error;
-    }
-    // The descriptor must outlive every write queued for it.
+  try {
+    flush();
     if (file_thread_ != nullptr) {
       file_thread_->finish(channel_);
-      // Every byte is written; a closing that fails all the same is
-      // reported when the file system next closes all or settles.
-      std::string closed_name = name();
-      file_thread_->queue_close(release_descriptor(), std::move(closed_name));
-      return failure;
+      report_failure_behind();
     }
+  } catch (const FileError& error) {
+    failure = error;
+  }
+  // The descriptor must outlive every write queued for it.
+  if (file_thread_ != nullptr) file_thread_->finish(channel_);
+  std::optional<FileError> cut_failure = cut_old_tail();
+  if (!failure) failure = cut_failure;
+  if (file_thread_ != nullptr) {
+    // Every byte is written; a closing that fails all the same is reported
+    // when the file system next closes all or settles.
+    std::string closed_name = name();
+    file_thread_->queue_close(release_descriptor(), std::move(closed_name));
+    return failure;
   }
   std::optional<FileError> close_failure = close_descriptor();
   return failure ? failure : close_failure;

@@ -24,8 +24,12 @@ class DosWriter final : public TextWriter, public DosFile {
   /// Flushes best-effort: a destructor has no one to report to.
   ~DosWriter() override;
 
-  /// Cuts the file to nothing before anything is written to it.
-  void empty_file();
+  /// Makes the lines written replace what the file holds. They are written
+  /// over it from its start, and what is left of the old file behind them is
+  /// cut off at closing: emptying a file first waits while its old pages are
+  /// still being written to disk, and writing into pages already there is
+  /// cheaper than taking new ones.
+  void replace_contents();
   void write_line(std::string_view line) override;
   void write_lines(std::string_view lines) override;
   std::optional<FileError> close() override;
@@ -36,12 +40,16 @@ class DosWriter final : public TextWriter, public DosFile {
   void write_through(std::string_view bytes);
   /// Throws the failure of a write behind, if one failed since the last time.
   void report_failure_behind();
+  /// Cuts off what is left of the old file behind the lines written, once
+  /// every write is done. Returns the failure.
+  std::optional<FileError> cut_old_tail();
 
   std::vector<char> buffer_;
   std::size_t largest_buffer_;
   std::size_t used_ = 0;
   std::shared_ptr<FileThread> file_thread_;
   FileChannel channel_;
+  bool cut_at_closing_ = false;
 };
 
 }  // namespace chow

@@ -16,8 +16,6 @@ FileThread::~FileThread() {
   if (thread_.joinable()) thread_.join();
 }
 
-void FileThread::queue_emptying(FileChannel& channel) { push({JobKind::kEmpty, &channel, {}, 0, 0, -1, {}}); }
-
 void FileThread::queue_write(FileChannel& channel, std::vector<char>&& bytes, std::size_t size) {
   push({JobKind::kWrite, &channel, std::move(bytes), 0, size, -1, {}});
 }
@@ -88,9 +86,9 @@ void FileThread::finish(FileChannel& channel) {
   wait_for_thread(lock, [&] { return channel.pending_ == 0; });
 }
 
-FileThread::Failure FileThread::take_failure(FileChannel& channel) {
+int FileThread::take_failure(FileChannel& channel) {
   std::lock_guard lock(mutex_);
-  return {std::exchange(channel.failure_, 0), channel.failure_while_emptying_};
+  return std::exchange(channel.failure_, 0);
 }
 
 void FileThread::serve() {
@@ -115,9 +113,6 @@ void FileThread::carry_out(Job& job) {
       return;
     case JobKind::kRead:
       read_piece(job);
-      return;
-    case JobKind::kEmpty:
-      note_failure(job, ::ftruncate(job.channel->descriptor_, 0) == 0 ? 0 : errno);
       return;
     case JobKind::kWrite:
       note_failure(job, write_all(job.channel->descriptor_, job.bytes.data(), job.size));
@@ -154,7 +149,6 @@ void FileThread::note_failure(Job& job, int failure) {
   // from it.
   if (channel.failure_ != 0) return;
   channel.failure_ = failure;
-  channel.failure_while_emptying_ = job.kind == JobKind::kEmpty;
 }
 
 void FileThread::complete(Job& job) {

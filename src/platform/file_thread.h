@@ -31,7 +31,6 @@ class FileChannel {
   int pending_ = 0;
   /// A failed operation not yet reported: its errno, 0 when none.
   int failure_ = 0;
-  bool failure_while_emptying_ = false;
   /// The buffer of the read ahead once it is done, and what it brought.
   std::vector<char> read_buffer_;
   std::size_t read_count_ = 0;
@@ -51,9 +50,6 @@ class FileThread {
   FileThread(const FileThread&) = delete;
   FileThread& operator=(const FileThread&) = delete;
 
-  /// Queues the emptying of the channel's file: cutting a large file to
-  /// nothing may wait for the disk, which the program need not do.
-  void queue_emptying(FileChannel& channel);
   /// Queues the first `size` bytes of `bytes` for the channel's descriptor.
   void queue_write(FileChannel& channel, std::vector<char>&& bytes, std::size_t size);
   /// An empty buffer of `size` bytes to fill next: a written one where there
@@ -86,16 +82,12 @@ class FileThread {
 
   /// Waits until every job queued for the channel is done.
   void finish(FileChannel& channel);
-  struct Failure {
-    int error = 0;  // errno, 0 when none
-    bool while_emptying = false;
-  };
-  /// A write or emptying of the channel that failed since the last call; a
-  /// failure is reported once.
-  Failure take_failure(FileChannel& channel);
+  /// The errno of a write of the channel that failed since the last call, 0
+  /// when none; a failure is reported once.
+  int take_failure(FileChannel& channel);
 
  private:
-  enum class JobKind { kEmpty, kWrite, kRead, kClose };
+  enum class JobKind { kWrite, kRead, kClose };
   struct Job {
     JobKind kind;
     FileChannel* channel;  // none for a closing: its file is gone

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -103,30 +104,56 @@ TEST_P(WriterModes, KeepsPiecesOfLinesInOrderAcrossBufferBorders) {
 }
 
 // A write that fails is reported once, naming the file, at the latest when
-// the file is closed; the same for a file that cannot be emptied.
+// the file is closed.
 TEST_P(WriterModes, ReportsAFailedWriteOnceByClosingAtTheLatest) {
   put("OUT", "old");
   DosWriter out = writer("OUT", 4, O_RDONLY);
+  out.replace_contents();
   std::optional<FileError> failure;
-  try {
-    out.empty_file();
-  } catch (const FileError& error) {
-    failure = error;
-  }
   try {
     for (int i = 0; i < 10; ++i) out.write_line("line");
   } catch (const FileError& error) {
-    if (!failure) failure = error;
+    failure = error;
   }
   if (!failure) failure = out.close();
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->text(), "Device I/O error");
-  EXPECT_EQ(failure->place(), "create OUT");
+  EXPECT_EQ(failure->place(), "write OUT");
   // Whatever failed after the first report was dropped with it or shows
   // once more, never as success of the lines.
   out.close();
   EXPECT_EQ(out.close(), std::nullopt);
   EXPECT_EQ(file("OUT"), "old");
+}
+
+// Lines written over an existing file replace it whole: what is left of a
+// longer old file is cut off at closing, and a tail that cannot be cut off
+// is a failure, never a file that looks whole.
+TEST_P(WriterModes, ReplacesTheOldContentsWholeOrReportsTheOldTail) {
+  const std::vector<std::string> lines = {"new", std::string(30, 'n'), ""};
+  put("OUT", std::string(500, 'o'));
+  {
+    DosWriter out = writer("OUT", 8, O_WRONLY);
+    out.replace_contents();
+    for (const auto& line : lines) out.write_line(line);
+    EXPECT_EQ(out.close(), std::nullopt);
+  }
+  EXPECT_EQ(file("OUT"), chow::testing::crlf(lines));
+
+  // A file sealed against shrinking takes the writes but refuses the cut.
+  const int sealed = ::memfd_create("SEALED", MFD_ALLOW_SEALING);
+  ASSERT_GE(sealed, 0);
+  ASSERT_EQ(::write(sealed, "old contents", 12), 12);
+  ASSERT_EQ(::lseek(sealed, 0, SEEK_SET), 0);
+  ASSERT_EQ(::fcntl(sealed, F_ADD_SEALS, F_SEAL_SHRINK), 0);
+  DosWriter out(OpenedFile{sealed, {}, "SEALED"}, std::make_shared<OpenFiles>(), 8,
+                GetParam() ? file_thread_ : nullptr);
+  out.replace_contents();
+  out.write_line("new");
+  const std::optional<FileError> failure = out.close();
+  ASSERT_TRUE(failure.has_value());
+  EXPECT_EQ(failure->text(), "Device I/O error");
+  EXPECT_EQ(failure->place(), "write SEALED");
 }
 
 // A descriptor is closed behind the program once its writes are done; a
@@ -143,10 +170,24 @@ TEST(FileThread, ReportsAFailedClosingOnceAfterSettling) {
   EXPECT_FALSE(file_thread.take_close_failure().has_value());
 }
 
-TEST_F(FilesTest, CreateEmptiesAnExistingFile) {
-  put("OUT", "old contents\r\n");
-  files_->create("OUT")->write_line("new");
-  EXPECT_EQ(file("OUT"), "new\r\n");
+TEST_F(FilesTest, CreateReplacesWhatAnExistingFileHeld) {
+  struct Case {
+    std::string old_contents;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"old contents\r\n", {"new"}},
+      {"old contents\r\n", {}},
+      {"o\r\n", {"longer than the old", "file"}},
+      {std::string(300000, 'o'), {std::string(70000, 'n'), "end"}},
+  };
+  for (const Case& c : cases) {
+    put("OUT", c.old_contents);
+    auto writer = files_->create("OUT");
+    for (const auto& line : c.lines) writer->write_line(line);
+    files_->close_all();
+    EXPECT_EQ(file("OUT"), chow::testing::crlf(c.lines)) << c.old_contents.size() << " bytes before";
+  }
 }
 
 TEST_F(FilesTest, AppendResumesAtTheEndOfFileMarkAndCutsWhatFollows) {
@@ -361,6 +402,26 @@ TEST(FilesDiskFull, ASizeLimitIsDiskFullAndTheOtherFilesStillClose) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(fs::file_size(dir / "BIG"), kLimit);  // the short write was carried on to the limit
   EXPECT_EQ(read_bytes(dir / "SMALL"), "small\r\n");
+}
+
+// A run stopped by a signal leaves only new lines in a file it was writing
+// over: the old file's tail never shows behind them.
+TEST(FilesStopped, AStoppingSignalCutsTheFilesBeingWrittenOver) {
+  TempDir dir;
+  const std::string old_contents(1 << 20, 'o');
+  write_bytes(dir / "OUT", old_contents);
+  const std::vector<std::string> lines(20000, "new line");
+  const int status = in_child([&] {
+    auto files = make_directory_file_system(dir.path().string());
+    auto out = files->create("OUT");
+    for (const auto& line : lines) out->write_line(line);
+    ::raise(SIGTERM);
+    return 4;
+  });
+  EXPECT_EQ(status, 100 + SIGTERM);
+  const std::string left = read_bytes(dir / "OUT");
+  EXPECT_LT(left.size(), old_contents.size());
+  EXPECT_EQ(left, chow::testing::crlf(lines).substr(0, left.size()));
 }
 
 TEST(FilesPermission, AFileThatMayNotBeWrittenIsPermissionDenied) {
