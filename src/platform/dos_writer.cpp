@@ -29,10 +29,10 @@ DosWriter::DosWriter(OpenedFile file, std::shared_ptr<OpenFiles> open_files, std
 
 DosWriter::~DosWriter() { close(); }
 
-void DosWriter::replace_contents() {
-  if (enlist_rewritten_file(descriptor())) {
+void DosWriter::replace_contents(long long old_size) {
+  if (old_size > kEmptiedAtOnceUpTo && enlist_rewritten_file(descriptor())) {
     cut_at_closing_ = true;
-  } else if (::ftruncate(descriptor(), 0) != 0) {
+  } else if (old_size > 0 && ::ftruncate(descriptor(), 0) != 0) {
     throw FileError(write_failure_text(errno), "create " + name());
   }
 }

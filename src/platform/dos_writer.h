@@ -13,6 +13,8 @@ namespace chow {
 
 inline constexpr std::size_t kWriteBufferSize = 64 * 1024;
 inline constexpr std::size_t kFirstBufferBehind = 4 * 1024;
+/// An existing file up to this size is emptied before it is written over.
+inline constexpr long long kEmptiedAtOnceUpTo = 64 * 1024;
 
 class DosWriter final : public TextWriter, public DosFile {
  public:
@@ -24,12 +26,13 @@ class DosWriter final : public TextWriter, public DosFile {
   /// Flushes best-effort: a destructor has no one to report to.
   ~DosWriter() override;
 
-  /// Makes the lines written replace what the file holds. They are written
-  /// over it from its start, and what is left of the old file behind them is
-  /// cut off at closing: emptying a file first waits while its old pages are
-  /// still being written to disk, and writing into pages already there is
-  /// cheaper than taking new ones.
-  void replace_contents();
+  /// Makes the lines written replace the `old_size` bytes the file holds. A
+  /// small file is emptied at once, so that nothing of it outlives this
+  /// call. A larger one is written over from its start, and what is left of
+  /// it behind the new lines is cut off at closing: emptying it first would
+  /// wait while its old pages are still being written to disk, and writing
+  /// into pages already there is cheaper than taking new ones.
+  void replace_contents(long long old_size);
   void write_line(std::string_view line) override;
   void write_lines(std::string_view lines) override;
   std::optional<FileError> close() override;

@@ -68,7 +68,7 @@ class DirectoryFileSystem final : public FileSystem {
     struct stat status;
     const bool regular = ::fstat(file.descriptor, &status) == 0 && S_ISREG(status.st_mode);
     auto writer = make_writer(std::move(file));
-    if (regular) writer->replace_contents();
+    if (regular) writer->replace_contents(status.st_size);
     return writer;
   }
 

@@ -104,21 +104,25 @@ TEST_P(WriterModes, KeepsPiecesOfLinesInOrderAcrossBufferBorders) {
 }
 
 // A write that fails is reported once, naming the file, at the latest when
-// the file is closed.
+// the file is closed; the same for a file that cannot be emptied.
 TEST_P(WriterModes, ReportsAFailedWriteOnceByClosingAtTheLatest) {
   put("OUT", "old");
   DosWriter out = writer("OUT", 4, O_RDONLY);
-  out.replace_contents();
   std::optional<FileError> failure;
+  try {
+    out.replace_contents(3);
+  } catch (const FileError& error) {
+    failure = error;
+  }
   try {
     for (int i = 0; i < 10; ++i) out.write_line("line");
   } catch (const FileError& error) {
-    failure = error;
+    if (!failure) failure = error;
   }
   if (!failure) failure = out.close();
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->text(), "Device I/O error");
-  EXPECT_EQ(failure->place(), "write OUT");
+  EXPECT_EQ(failure->place(), "create OUT");
   // Whatever failed after the first report was dropped with it or shows
   // once more, never as success of the lines.
   out.close();
@@ -126,15 +130,16 @@ TEST_P(WriterModes, ReportsAFailedWriteOnceByClosingAtTheLatest) {
   EXPECT_EQ(file("OUT"), "old");
 }
 
-// Lines written over an existing file replace it whole: what is left of a
-// longer old file is cut off at closing, and a tail that cannot be cut off
+// Lines written over a large existing file replace it whole: what is left
+// of the old file is cut off at closing, and a tail that cannot be cut off
 // is a failure, never a file that looks whole.
 TEST_P(WriterModes, ReplacesTheOldContentsWholeOrReportsTheOldTail) {
   const std::vector<std::string> lines = {"new", std::string(30, 'n'), ""};
-  put("OUT", std::string(500, 'o'));
+  const std::string old_contents(kEmptiedAtOnceUpTo + 1, 'o');
+  put("OUT", old_contents);
   {
     DosWriter out = writer("OUT", 8, O_WRONLY);
-    out.replace_contents();
+    out.replace_contents(static_cast<long long>(old_contents.size()));
     for (const auto& line : lines) out.write_line(line);
     EXPECT_EQ(out.close(), std::nullopt);
   }
@@ -143,12 +148,12 @@ TEST_P(WriterModes, ReplacesTheOldContentsWholeOrReportsTheOldTail) {
   // A file sealed against shrinking takes the writes but refuses the cut.
   const int sealed = ::memfd_create("SEALED", MFD_ALLOW_SEALING);
   ASSERT_GE(sealed, 0);
-  ASSERT_EQ(::write(sealed, "old contents", 12), 12);
+  ASSERT_EQ(::write(sealed, old_contents.data(), old_contents.size()), static_cast<ssize_t>(old_contents.size()));
   ASSERT_EQ(::lseek(sealed, 0, SEEK_SET), 0);
   ASSERT_EQ(::fcntl(sealed, F_ADD_SEALS, F_SEAL_SHRINK), 0);
   DosWriter out(OpenedFile{sealed, {}, "SEALED"}, std::make_shared<OpenFiles>(), 8,
                 GetParam() ? file_thread_ : nullptr);
-  out.replace_contents();
+  out.replace_contents(static_cast<long long>(old_contents.size()));
   out.write_line("new");
   const std::optional<FileError> failure = out.close();
   ASSERT_TRUE(failure.has_value());
@@ -179,7 +184,10 @@ TEST_F(FilesTest, CreateReplacesWhatAnExistingFileHeld) {
       {"old contents\r\n", {"new"}},
       {"old contents\r\n", {}},
       {"o\r\n", {"longer than the old", "file"}},
+      // Large files are written over and cut at closing.
       {std::string(300000, 'o'), {std::string(70000, 'n'), "end"}},
+      {std::string(300000, 'o'), {}},
+      {std::string(kEmptiedAtOnceUpTo + 1, 'o'), {std::string(kEmptiedAtOnceUpTo + 1, 'n')}},
   };
   for (const Case& c : cases) {
     put("OUT", c.old_contents);
