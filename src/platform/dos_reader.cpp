@@ -162,18 +162,21 @@ std::size_t DosReader::capacity() const { return buffer_.size() - kBlockSize; }
 
 bool DosReader::read_more() {
   if (data_ended_ || is_closed()) return false;
-  const std::size_t count = file_thread_ != nullptr ? take_piece_read_ahead() : read_piece();
+  std::size_t mark = 0;
+  const std::size_t count = file_thread_ != nullptr ? take_piece_read_ahead(mark) : read_piece();
   if (count == 0) {
     data_ended_ = true;
     return false;
   }
   bytes_consumed_from_descriptor_ += static_cast<long long>(count);
   const std::size_t read_from = end_;
-  end_ += count;
-  if (const void* mark = std::memchr(buffer_.data() + read_from, kEndOfFileMark, count)) {
-    end_ = static_cast<std::size_t>(static_cast<const char*>(mark) - buffer_.data());
-    data_ended_ = true;
+  if (file_thread_ == nullptr) {
+    const void* found = std::memchr(buffer_.data() + read_from, kEndOfFileMark, count);
+    mark = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - (buffer_.data() + read_from))
+                            : count;
   }
+  end_ = read_from + mark;
+  data_ended_ = mark < count;
   // A line ending with a carriage return at the end of the data must not
   // take the stale byte behind it for its line feed.
   buffer_[end_] = '\0';
@@ -216,8 +219,9 @@ std::size_t DosReader::read_piece() {
 
 // A piece is read behind room for the unsplit bytes of the one before, which
 // are copied in front of it; the buffer given up is the next one read into.
-std::size_t DosReader::take_piece_read_ahead() {
+std::size_t DosReader::take_piece_read_ahead(std::size_t& mark) {
   FileThread::ReadResult piece = file_thread_->take_read(channel_);
+  mark = piece.mark;
   reading_ahead_ = false;
   if (piece.error != 0) throw FileError(read_failure_text(piece.error), "read " + name());
   if (piece.count == 0) return 0;

@@ -44,8 +44,10 @@ class DosReader final : public TextReader, public DosFile {
   /// fill it) and reads behind them; the count read, 0 at the end.
   std::size_t read_piece();
   /// Takes over the piece read ahead, with the unsplit bytes copied in front
-  /// of it, and sends the buffer given up for the next; the count read.
-  std::size_t take_piece_read_ahead();
+  /// of it, and sends the buffer given up for the next; the count read, and
+  /// in `mark` where the first end-of-file mark is among them (the count
+  /// when none is).
+  std::size_t take_piece_read_ahead(std::size_t& mark);
   void read_ahead(std::vector<char>&& buffer);
   /// The bytes of data the buffer takes: less than its size by the padding
   /// behind the data.

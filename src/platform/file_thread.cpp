@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
+
+#include "platform/dos_text.h"
 
 namespace chow {
 
@@ -78,7 +81,8 @@ std::vector<char> FileThread::take_buffer(std::size_t size) {
 FileThread::ReadResult FileThread::take_read(FileChannel& channel) {
   std::unique_lock lock(mutex_);
   wait_for_thread(lock, [&] { return channel.pending_ == 0; });
-  return {std::move(channel.read_buffer_), channel.read_count_, std::exchange(channel.read_failure_, 0)};
+  return {std::move(channel.read_buffer_), channel.read_count_, channel.read_mark_,
+          std::exchange(channel.read_failure_, 0)};
 }
 
 void FileThread::finish(FileChannel& channel) {
@@ -137,6 +141,10 @@ void FileThread::read_piece(Job& job) {
     // completes under the lock.
     channel.read_failure_ = got < 0 ? errno : 0;
     channel.read_count_ = got < 0 ? 0 : static_cast<std::size_t>(got);
+    const char* const bytes = job.bytes.data() + job.at;
+    const void* mark = std::memchr(bytes, kEndOfFileMark, channel.read_count_);
+    channel.read_mark_ = mark != nullptr ? static_cast<std::size_t>(static_cast<const char*>(mark) - bytes)
+                                         : channel.read_count_;
     return;
   }
 }

@@ -34,6 +34,7 @@ class FileChannel {
   /// The buffer of the read ahead once it is done, and what it brought.
   std::vector<char> read_buffer_;
   std::size_t read_count_ = 0;
+  std::size_t read_mark_ = 0;
   int read_failure_ = 0;
 };
 
@@ -62,7 +63,11 @@ class FileThread {
   struct ReadResult {
     std::vector<char> buffer;
     std::size_t count = 0;  // 0 at the end of the file
-    int error = 0;          // errno, 0 when none
+    /// Where the first end-of-file mark is among the bytes read, `count`
+    /// when there is none: looking for it on this thread takes a pass over
+    /// the bytes off the program's.
+    std::size_t mark = 0;
+    int error = 0;  // errno, 0 when none
   };
   /// Waits for the read queued for the channel and hands its buffer back.
   ReadResult take_read(FileChannel& channel);
