@@ -201,8 +201,8 @@ class DirectoryFileSystem final : public FileSystem {
   int directory_fd_;
   std::string path_;
   std::shared_ptr<OpenFiles> open_files_;
-  // One writing thread for all the files of the run: their writes keep the
-  // order in which the program made them.
+  // One thread reads ahead and writes behind for all the files of the run:
+  // their writes keep the order in which the program made them.
   std::shared_ptr<FileThread> file_thread_ = std::make_shared<FileThread>();
 };
 

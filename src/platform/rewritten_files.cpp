@@ -7,12 +7,12 @@
 #include <cerrno>
 #include <mutex>
 
+#include "platform/stop_signals.h"
+
 namespace chow {
 
 namespace {
 
-constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kStopSignalCount = sizeof kStopSignals / sizeof kStopSignals[0];
 // More than a run ever writes at once.
 constexpr int kSlotCount = 64;
 
@@ -35,24 +35,10 @@ void on_stop_signal(int signal_number) {
   errno = saved_errno;
 }
 
-void install_handlers() {
-  struct sigaction action {};
-  action.sa_handler = on_stop_signal;
-  sigemptyset(&action.sa_mask);
-  for (int signal_number : kStopSignals) sigaddset(&action.sa_mask, signal_number);
-  for (int i = 0; i < kStopSignalCount; ++i) {
-    ::sigaction(kStopSignals[i], nullptr, &previous_actions[i]);
-    // A signal the shell told us to ignore (a background job's SIGINT)
-    // stays ignored: it stops nothing.
-    if (previous_actions[i].sa_handler == SIG_IGN) continue;
-    ::sigaction(kStopSignals[i], &action, nullptr);
-  }
-}
-
 }  // namespace
 
 bool enlist_rewritten_file(int descriptor) {
-  std::call_once(handlers_installed, install_handlers);
+  std::call_once(handlers_installed, [] { install_stop_handler(on_stop_signal, 0, previous_actions); });
   for (std::atomic<int>& slot : enlisted_plus_one) {
     int free = 0;
     if (slot.compare_exchange_strong(free, descriptor + 1)) return true;
