@@ -47,27 +47,37 @@ bool begins_with_lower(std::string_view text, std::string_view lower_prefix) {
   return true;
 }
 
-// The two-word categories that may head the list, with how far the
-// protection from the blank rule reaches.
-std::size_t keyword_scan_start(std::string_view list) {
-  for (std::string_view pair : {"main dish", "side dish", "meat loaf"}) {
-    if (begins_with_lower(list, pair)) return 9;
+// The two-word categories that may head the list stay one keyword; the
+// length is how far that reaches.
+std::size_t protected_head_length(std::string_view list) {
+  for (std::string_view pair : {"main dish", "side dish", "meat loaf", "ground beef"}) {
+    if (begins_with_lower(list, pair)) return pair.size();
   }
-  if (begins_with_lower(list, "ground beef")) return 11;
-  return 1;
+  return 0;
 }
 
-// The older versions separate categories by blanks, so every blank past a
-// protected head ends an entry, even one of a run.
+// Older versions separate categories by blanks, so a category of several
+// words shows only by its case: in a list whose first word is capitalised,
+// a word that is not ("Other sauce", "Soups & ste") goes on with the
+// category before it. Runs of blanks only set the list out.
 void append_blank_separated_keywords(std::string& out, std::string_view list) {
-  const std::size_t protected_head = keyword_scan_start(list) - 1;
-  for (std::size_t index = 0; index < list.size(); ++index) {
-    const char c = ascii_lower(list[index]);
-    if (c == ' ' && index >= protected_head) {
-      out += ", ";
-    } else {
-      out += c;
+  const std::size_t head_length = protected_head_length(list);
+  const bool capitalised_list = !list.empty() && is_ascii_upper(list.front());
+  const std::size_t from = out.size();
+  std::size_t start = 0;
+  while (start < list.size()) {
+    if (list[start] == ' ') {
+      ++start;
+      continue;
     }
+    std::size_t end = list.find(' ', start);
+    if (end == std::string_view::npos) end = list.size();
+    if (out.size() != from) {
+      const bool goes_on = start < head_length || (capitalised_list && !is_ascii_upper(list[start]));
+      out += goes_on ? " " : ", ";
+    }
+    append_lower(out, list.substr(start, end - start));
+    start = end;
   }
 }
 

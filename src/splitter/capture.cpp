@@ -21,11 +21,6 @@ bool is_larderly_end(std::string_view line) {
          begins_with(line, "-end ");
 }
 
-bool is_extract_end(std::string_view line) {
-  const std::string_view marker = columns(line, 26, 13);
-  return marker == "+-+-+-+-+-+-+" || marker == "-------------";
-}
-
 // One row per recipe format. To add a format, give it a row here (its
 // colour, file, board group, error screen, end test and capture routine)
 // and a first-line test in recognition.cpp.

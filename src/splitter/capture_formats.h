@@ -49,6 +49,11 @@ Flow capture_mealmaster_extract(SplitterState& state, const RecipeFormat& format
 /// the next recipe's header where a footer is missing. Dividers never end it.
 bool is_importable_end(std::string_view line);
 
+/// The end test of the extract capture: 13 hyphens or "+-+-+-+-+-+-+" at
+/// column 26, or a row of five or more hyphens and nothing else but
+/// trailing blanks.
+bool is_extract_end(std::string_view line);
+
 /// A sub-recipe heading such as "-----GRAVY-----": "-----", a label that is
 /// more than hyphens and blanks, and at least five hyphens at the end.
 bool is_labelled_divider(std::string_view line);

@@ -22,6 +22,7 @@ static_assert(kLayouts[0].header.size() == 77 && kLayouts[1].header.size() == 79
 constexpr std::size_t kRewrittenPrefix = 13, kRewrittenMaximum = kRewrittenPrefix + 66;
 constexpr std::size_t kDividerWidth = 74;
 constexpr std::size_t kDividerClosingHyphens = 5;
+constexpr std::size_t kShortFooterHyphens = 5;
 
 void drop_leading_blanks(std::string& line) { line.erase(0, line.size() - trim_leading_spaces(line).size()); }
 
@@ -29,21 +30,27 @@ void drop_leading_blanks(std::string& line) { line.erase(0, line.size() - trim_l
 // stand, the recipe's third to fifth lines.
 constexpr int kFirstHeadCount = 2, kLastHeadCount = 4;
 bool is_head_position(int count) { return count >= kFirstHeadCount && count <= kLastHeadCount; }
+// The extract layout has no empty line to insert: its head is the 2nd to 5th line.
+constexpr int kLastExtractHeadCount = 4;
+bool is_extract_head_position(int count) { return count >= 1 && count <= kLastExtractHeadCount; }
+
+enum class HeadSpacing { kImportable, kExtract };
 
 struct HeadLabel {
   std::string_view label;
-  std::string_view indentation;
   std::string_view written_as;  // the label as the importer wants it
+  std::string_view importable_indentation;
+  std::string_view extract_indentation;
   bool is_servings;
 };
 // Later versions label their head lines and leave out those they have
 // nothing for, so a label says more than a position; "Yield:" is their
-// servings line.
+// servings line. The two layouts indent the servings line differently.
 constexpr HeadLabel kHeadLabels[] = {
-    {"Title:", "     ", "Title:", false},
-    {"Categories:", "", "Categories:", false},
-    {"Servings:", "", "Servings:", true},
-    {"Yield:", "", "Servings:", true},
+    {"Title:", "Title:", "     ", "     ", false},
+    {"Categories:", "Categories:", "", "", false},
+    {"Servings:", "Servings:", "", "  ", true},
+    {"Yield:", "Servings:", "", "  ", true},
 };
 
 const HeadLabel* head_label_of(std::string_view text) {
@@ -51,6 +58,17 @@ const HeadLabel* head_label_of(std::string_view text) {
     if (begins_with(text, head.label)) return &head;
   }
   return nullptr;
+}
+
+// Returns the label the line was rewritten by, or nullptr for a line without one.
+const HeadLabel* rewrite_by_label(std::string& line, HeadSpacing spacing) {
+  const std::string_view text = trim_leading_spaces(line);
+  const HeadLabel* head = head_label_of(text);
+  if (head == nullptr) return nullptr;
+  std::string rewritten(spacing == HeadSpacing::kExtract ? head->extract_indentation : head->importable_indentation);
+  rewritten.append(head->written_as).append(text.substr(head->label.size()));
+  line = std::move(rewritten);
+  return head;
 }
 
 // The importer wants the title line indented, the categories line flush
@@ -65,13 +83,7 @@ void rewrite_by_position(std::string& line, int count) {
 
 // Returns whether the line is a servings line.
 bool rewrite_head_line(std::string& line, int count, bool servings_came_before) {
-  const std::string_view text = trim_leading_spaces(line);
-  if (const HeadLabel* head = head_label_of(text)) {
-    std::string rewritten(head->indentation);
-    rewritten.append(head->written_as).append(text.substr(head->label.size()));
-    line = std::move(rewritten);
-    return head->is_servings;
-  }
+  if (const HeadLabel* head = rewrite_by_label(line, HeadSpacing::kImportable)) return head->is_servings;
   // A fifth line behind the servings line is the first ingredient: it keeps
   // its columns.
   if (count == kLastHeadCount && servings_came_before) return false;
@@ -125,6 +137,15 @@ bool is_labelled_divider(std::string_view line) {
   if (text.size() - 1 - label_last < kDividerClosingHyphens) return false;
   const std::string_view label = text.substr(label_first, label_last + 1 - label_first);
   return label.find_first_not_of("- ") != std::string_view::npos;
+}
+
+bool is_extract_end(std::string_view line) {
+  const std::string_view marker = columns(line, 26, 13);
+  if (marker == "+-+-+-+-+-+-+" || marker == "-------------") return true;
+  // Programs that export in the extract layout often close a recipe with a
+  // short row; taken for text, it would run the recipe into the next one.
+  const std::string_view text = trim_trailing_spaces(line);
+  return text.size() >= kShortFooterHyphens && text.find_first_not_of('-') == std::string_view::npos;
 }
 
 bool is_tilde_divider(std::string_view line) { return begins_with(trim_leading_spaces(line), "~"); }
@@ -197,6 +218,11 @@ Flow capture_mealmaster_extract(SplitterState& state, const RecipeFormat& format
     store_and_read_next(state, format);  // no second-line test: true or no return
     rewrite_divider(state.current_line);
     if (format.ends_recipe(state.current_line)) break;
+    // Archives exported by later versions keep the extract layout but space
+    // the head as those versions do; the converter finds it by the layout.
+    if (is_extract_head_position(state.buffer.count())) {
+      rewrite_by_label(state.current_line.text(), HeadSpacing::kExtract);
+    }
     switch (check_first_columns(state.current_line)) {
       case FirstColumns::kAccepted:
         break;

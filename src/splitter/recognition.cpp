@@ -45,9 +45,14 @@ bool is_quoted(std::string_view line) {
   return false;
 }
 
+// The whole word, not just "Recipe Ex": other programs' own markers, such as
+// "-End Recipe Export-" run onto a text line, would start a recipe that does
+// not exist.
+constexpr std::string_view kExtractMarker = "Recipe Extracted";
+
 int extract_anchor(std::string_view line) {
   for (int column = kFirstAnchor; column <= kLastAnchor; ++column) {
-    if (columns(line, static_cast<std::size_t>(column), 9) == "Recipe Ex") return column;
+    if (columns(line, static_cast<std::size_t>(column), kExtractMarker.size()) == kExtractMarker) return column;
   }
   return 0;
 }

@@ -11,7 +11,7 @@ namespace chow {
 /// What the first-line tests make of a line, in the order they are tried.
 enum class LineOutcome {
   kSkipped,               // a quote mark (">" or "::") within the first columns
-  kMealMasterExtract,     // "Recipe Ex" at columns 12 to 18
+  kMealMasterExtract,     // "Recipe Extracted" at columns 12 to 18
   kMealMasterImportable,  // "----" or "MMMMM-----", and "Meal-Master" at columns 6 to 69
   kLarderly,              // "-Begin" or " -Begin"
   kLarderlyLowerCase,     // "-begin recipe export-"
@@ -26,7 +26,7 @@ enum class LineOutcome {
 
 struct Recognition {
   LineOutcome outcome = LineOutcome::kIgnored;
-  /// For kMealMasterExtract: the first column where "Recipe Ex" stands.
+  /// For kMealMasterExtract: the first column where "Recipe Extracted" stands.
   int anchor_column = 0;
 };
 

@@ -129,22 +129,32 @@ const Option kOptions[] = {
     {5, {0, 0, 0}, &CategoryCase::lower},
 };
 
-// Older versions separate categories by blanks: every blank past a protected
-// two-word head ends an entry, so a run of blanks gives empty entries.
+// Older versions separate categories by blanks. A list that begins with a
+// capital keeps a word that does not with the category before it; one of
+// the four two-word heads at the front stays whole; runs of blanks only set
+// the list out.
 const CategoryCase kBlankSeparated[] = {
-    {"ProtectedHeadThenOneWordEach", "Side dish Meat loaf", "SIDE DISH, MEAT, LOAF",
-     "side dish, meat, loaf", "Side Dish, Meat, Loaf"},
-    {"ProtectedHeadOnlyAtTheFront", "Beef Main dish", "BEEF, MAIN, DISH", "beef, main, dish",
-     "Beef, Main, Dish"},
-    {"GroundBeefHead", "ground beef Chili", "GROUND BEEF, CHILI", "ground beef, chili",
-     "Ground Beef, Chili"},
-    {"HeadComparedOverNineCharacters", "Main dishes Beef", "MAIN DISHES, BEEF",
-     "main dishes, beef", "Main Dishes, Beef"},
-    {"MeatLoafAlone", "Meat loaf", "MEAT LOAF", "meat loaf", "Meat Loaf"},
-    {"DoubleBlankGivesAnEmptyEntry", "beef  pork", "BEEF, , PORK", "beef, , pork",
-     "Beef, , Pork"},
-    {"SixOneLetterCategories", "a b c d e f", "A, B, C, D, E, F", "a, b, c, d, e, f",
-     "A, B, C, D, E, F"},
+    {"OneCategoryOfTwoWords", "Other sauce", "OTHER SAUCE", "other sauce", "Other Sauce"},
+    {"CutOffCategory", "Pies and ta", "PIES AND TA", "pies and ta", "Pies And Ta"},
+    {"AmpersandGoesOn", "Soups & ste", "SOUPS & STE", "soups & ste", "Soups & Ste"},
+    {"HeadLaterInACapitalisedList", "German Meats Main dish", "GERMAN, MEATS, MAIN DISH",
+     "german, meats, main dish", "German, Meats, Main Dish"},
+    {"CapitalisedWordsEach", "Dips Appetizers", "DIPS, APPETIZERS", "dips, appetizers", "Dips, Appetizers"},
+    {"AllCapitalsOneWordEach", "ICE CREAM DESSERTS", "ICE, CREAM, DESSERTS", "ice, cream, desserts",
+     "Ice, Cream, Desserts"},
+    {"LowerCaseListOneWordEach", "dips appetizers spreads", "DIPS, APPETIZERS, SPREADS",
+     "dips, appetizers, spreads", "Dips, Appetizers, Spreads"},
+    {"LowerCaseHeadFirst", "ground beef chili", "GROUND BEEF, CHILI", "ground beef, chili", "Ground Beef, Chili"},
+    {"LowerCaseHeadLater", "beef main dish", "BEEF, MAIN, DISH", "beef, main, dish", "Beef, Main, Dish"},
+    {"HeadThenCategoryOfTwoWords", "Side dish Meat loaf", "SIDE DISH, MEAT LOAF", "side dish, meat loaf",
+     "Side Dish, Meat Loaf"},
+    {"HeadInCapitals", "MAIN DISH BEEF", "MAIN DISH, BEEF", "main dish, beef", "Main Dish, Beef"},
+    {"HeadComparedOverItsCharacters", "main dishes Beef", "MAIN DISHES, BEEF", "main dishes, beef",
+     "Main Dishes, Beef"},
+    {"DoubleBlanksSetTheListOut", "Beef  Pork   Stews", "BEEF, PORK, STEWS", "beef, pork, stews",
+     "Beef, Pork, Stews"},
+    {"DoubleBlankInsideACategory", "Ice  cream", "ICE CREAM", "ice cream", "Ice Cream"},
+    {"SixOneLetterCategories", "a b c d e f", "A, B, C, D, E, F", "a, b, c, d, e, f", "A, B, C, D, E, F"},
     {"NothingListed", "", "MISC", "misc", "Misc"},
 };
 
@@ -173,12 +183,14 @@ const CategoryCase kCommaSeparated[] = {
 class MealMasterCategories
     : public ::testing::TestWithParam<std::tuple<CategoryCase, Option>> {};
 
-TEST_P(MealMasterCategories, GiveTheKeywordList) {
+TEST_P(MealMasterCategories, GiveTheKeywordListInBothConverters) {
   const auto& [c, option] = GetParam();
-  EXPECT_EQ(convert_new(option.flags,
-                        recipe(kImportable, "     Title: 42",
-                               std::string("Categories: ") + c.categories)),
-            record("Title: 42", std::string("Keywords: ") + c.*option.keywords));
+  const std::string categories = std::string("Categories: ") + c.categories;
+  const std::string expected = record("Title: 42", std::string("Keywords: ") + c.*option.keywords);
+  EXPECT_EQ(convert_new(option.flags, recipe(kImportable, "     Title: 42", categories)), expected);
+  EXPECT_EQ(convert(convert_mealmaster_old, "MEALMAST", "MM2LDOUT", option.flags,
+                    recipe(kExtract615, "     Title: 42", categories)),
+            expected);
 }
 
 std::string category_case_name(
@@ -241,7 +253,7 @@ TEST(MealMaster, CommaAndBlankCategoryListsByteForByte) {
             "-Begin Recipe Export- Larderly version 0.96 Beta A\r\n"
             "\r\n"
             "Title: Fish Stew\r\n"
-            "Keywords: Main Dish, Seafood, , Soups\r\n"
+            "Keywords: Main Dish, Seafood, Soups\r\n"
             "  Servings: 4\r\n"
             "\r\n"
             "      1 lb cod\r\n"

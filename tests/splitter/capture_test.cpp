@@ -147,12 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"------------- Recipe Extracted from Meal-Master (tm) v6.14 -----", " Title: A", "",
                      std::string(25, '-') + "+-+-+-+-+-+-+", "tail"},
                     "MEALMAST",
-                    {kV614, " Title: A", "", k77}},
+                    {kV614, "     Title: A", "", k77}},
         CaptureCase{"extract v6.2: written to the importable file",
                     {"----------- Recipe Extracted from Meal-Master (tm) v6.20 ---", " Title: B",
                      std::string(40, '-'), "tail"},
                     "IMPORT.MMF",
-                    {kImportable, " Title: B", k79}}));
+                    {kImportable, "     Title: B", k79}}));
 
 TEST(GriddleTest, SecondLineWithoutTwoBlanksAbandonsAndIsNeverExamined) {
   Chow43Rig rig;
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "first two characters of LINE 6 , these two must be"},
         LineErrorCase{"- and no second -", extract_with("-x"), 14, 13,
                       "first two characters of LINE 6 , these two must be"},
-        LineErrorCase{"a letter other than x", extract_with("Title: Soup"), 14, 13,
+        LineErrorCase{"a letter other than x", extract_with("Notes: Soup"), 14, 13,
                       "first two characters of LINE 6 , these two must be"},
         LineErrorCase{"a tab", extract_with("\tSoup"), 14, 13,
                       "first two characters of LINE 6 , these two must be"}));

@@ -98,7 +98,7 @@ TEST(Chow43Test, MixedInputFillsEveryFileAndTheBoard) {
   EXPECT_EQ(rig.file("COMPCHEF"), intermediate({"    ***************", "   Chef's Soup", "   1 qt water", " ",
                                                 "    *** Recipe Via Compu-Chef", ""}));
   EXPECT_EQ(rig.file("MEALMAST"),
-            intermediate({kV615, "", "     Title: Old Soup", " Categories: Soups", "  " + std::string(74, '+'),
+            intermediate({kV615, "", "     Title: Old Soup", "Categories: Soups", "  " + std::string(74, '+'),
                           k13 + "STEP ONE", "", k79, kV614, "     Title: Older Soup", "", k77}));
   EXPECT_EQ(rig.file("IMPORT.MMF"),
             intermediate({kImportable, "     Title: New Soup", "", k79, kImportable, "", "     Title: Newest Soup",

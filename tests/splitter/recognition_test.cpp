@@ -37,21 +37,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RecogniseTest,
     ::testing::Values(
         RecognitionCase{"empty line", "", kIgnored},
-        RecognitionCase{"> in column 9 skips", at_column(9, ">  Recipe Ex"), kSkipped},
-        RecognitionCase{"> first in column 10 is examined", at_column(10, "> Recipe Ex"), kMealMasterExtract, 12},
-        RecognitionCase{":: at 9 skips", at_column(9, ":: Recipe Ex"), kSkipped},
-        RecognitionCase{":: at 10 is examined", at_column(10, "::Recipe Ex"), kMealMasterExtract, 12},
-        RecognitionCase{"single : at 9 is examined", at_column(9, ":  Recipe Ex"), kMealMasterExtract, 12},
+        RecognitionCase{"> in column 9 skips", at_column(9, ">  Recipe Extracted"), kSkipped},
+        RecognitionCase{"> first in column 10 is examined", at_column(10, "> Recipe Extracted"), kMealMasterExtract, 12},
+        RecognitionCase{":: at 9 skips", at_column(9, ":: Recipe Extracted"), kSkipped},
+        RecognitionCase{":: at 10 is examined", at_column(10, "::Recipe Extracted"), kMealMasterExtract, 12},
+        RecognitionCase{"single : at 9 is examined", at_column(9, ":  Recipe Extracted"), kMealMasterExtract, 12},
         RecognitionCase{"quoted header", "> MRS: MASTER RECIPE", kSkipped},
         RecognitionCase{"quote comes before a Larderly header", "-Begin >", kSkipped},
-        RecognitionCase{"Recipe Ex at 11", at_column(11, "Recipe Ex"), kIgnored},
-        RecognitionCase{"Recipe Ex at 12", at_column(12, "Recipe Ex"), kMealMasterExtract, 12},
-        RecognitionCase{"Recipe Ex at 18", at_column(18, "Recipe Ex"), kMealMasterExtract, 18},
-        RecognitionCase{"Recipe Ex at 19", at_column(19, "Recipe Ex"), kIgnored},
+        RecognitionCase{"Recipe Extracted at 11", at_column(11, "Recipe Extracted"), kIgnored},
+        RecognitionCase{"Recipe Extracted at 12", at_column(12, "Recipe Extracted"), kMealMasterExtract, 12},
+        RecognitionCase{"Recipe Extracted at 18", at_column(18, "Recipe Extracted"), kMealMasterExtract, 18},
+        RecognitionCase{"Recipe Extracted at 19", at_column(19, "Recipe Extracted"), kIgnored},
         RecognitionCase{"Recipe E alone", at_column(14, "Recipe E"), kIgnored},
+        // Another program's end marker run onto a recipe's last text line.
+        RecognitionCase{"Recipe Ex of another word", "Shaw 2-95. -End Recipe Export-", kIgnored},
+        RecognitionCase{"Recipe Extracte cut short", at_column(14, "Recipe Extracte"), kIgnored},
         RecognitionCase{"extract test before importable",
                         "---------- Recipe Extracted from Meal-Master (tm) v6.15 ----", kMealMasterExtract, 12},
-        RecognitionCase{"extract test before other formats", at_column(13, "Recipe Ex", "---Start"),
+        RecognitionCase{"extract test before other formats", at_column(13, "Recipe Extracted", "---Start"),
                         kMealMasterExtract, 13},
         RecognitionCase{"Meal-Master at 5", "----Meal-Master", kIgnored},
         RecognitionCase{"Meal-Master at 6", "-----Meal-Master", kMealMasterImportable},
@@ -84,7 +87,7 @@ struct LayoutCase {
   int layout;
 };
 
-const std::string kAnchor15 = at_column(15, "Recipe Ex");
+const std::string kAnchor15 = at_column(15, "Recipe Extracted");
 
 void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.header; }
 
@@ -104,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"---------- Recipe Extracted from Meal-Master (tm) v6.15", 12, 2},
         // Only the three positions count: a major version is not looked at.
         LayoutCase{"------------- Recipe Extracted from Meal-Master (tm) v7.0 ---", 15, 1},
-        LayoutCase{at_column(13, "Recipe Ex"), 13, 1},
+        LayoutCase{at_column(13, "Recipe Extracted"), 13, 1},
         // Codes above 127 are greater than "3".
         LayoutCase{at_column(56, "\x82", kAnchor15), 15, 3},
         LayoutCase{at_column(56, "3", kAnchor15), 15, 1},
