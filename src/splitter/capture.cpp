@@ -73,11 +73,9 @@ std::string_view format_name(RecipeKind kind) { return format_of(kind).name; }
 
 Flow capture_recipe(SplitterState& state, RecipeKind kind) {
   const RecipeFormat& format = format_of(kind);
-  state.recipe_first_line = state.line_counter;
-  state.capturing = true;
-  state.lines_of_recipe.clear();
+  state.source.begin_capture();
   const Flow flow = format.capture(state, format);
-  state.capturing = false;
+  state.source.end_capture();
   return flow;
 }
 
@@ -88,14 +86,14 @@ void open_position_or_fail(SplitterState& state, const RecipeFormat& format) {
     // Counted back from the line that would not fit: the recipe's first line
     // when every place holds an input line, the line before it when the
     // capture inserted an empty line.
-    stop_on_problem(state, {format.too_long, state.line_counter - RecipeBuffer::kCapacity, format.name,
-                            "no end line within 200 lines"});
+    stop_on_problem(state, {format.too_long, {}, state.source.line_number() - RecipeBuffer::kCapacity,
+                            format.name, "no end line within 200 lines"});
   }
 }
 
 void finish_recipe(SplitterState& state, IntermediateFile file, BoardGroup group) {
-  write_recipe(state.buffer, state.file(file));
-  state.board.advance_board(group);
+  state.output.take_recipe(file, group, state.buffer.lines());
+  state.buffer.clear();
 }
 
 void close_recipe(SplitterState& state, const RecipeFormat& format) {
@@ -118,16 +116,17 @@ bool store_and_read_next(SplitterState& state, const RecipeFormat& format) {
   }
   // A recipe whose end line never came is not dropped without a word: the
   // screen names its first line, and its end line is what is missing.
-  stop_on_problem(state, {format.too_long, state.recipe_first_line, format.name,
+  stop_on_problem(state, {format.too_long, {}, state.source.capture_first_line(), format.name,
                           "no end line before the end of the file"});
 }
 
 Flow capture_common(SplitterState& state, const RecipeFormat& format) {
   for (;;) {
     open_position_or_fail(state, format);
-    if (!store_and_read_next(state, format)) return Flow::kEndOfInput;
+    if (!store_and_read_next(state, format)) return Flow::kEndOfFile;
     if (format.refuses_line != nullptr && format.refuses_line(state.current_line)) {
-      stop_on_problem(state, {format.too_long, state.line_counter, format.name, "a tear line before the end line"});
+      stop_on_problem(state, {format.too_long, {}, state.source.line_number(), format.name,
+                              "a tear line before the end line"});
     }
     if (is_abandoned(format, state)) {
       state.buffer.clear();

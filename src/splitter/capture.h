@@ -23,10 +23,10 @@ enum class RecipeKind {
 /// Captures the recipe whose first line is the current line. Returns kGoOn
 /// once the recipe has been written and the board advanced (or a Griddle
 /// capture abandoned), kExamineAgain when the line that ended the recipe is
-/// to be examined again as the current line, kEndOfInput when a Griddle
-/// capture holding only its first line met the end of the input. A recipe
-/// too long, malformed or cut off by the end of the input ends the program
-/// through its error screen.
+/// to be examined again as the current line, kEndOfFile when a Griddle
+/// capture holding only its first line met the end of its file. A recipe
+/// too long, malformed or cut off by the end of its file is reported to the
+/// problem handler (stop_on_problem).
 Flow capture_recipe(SplitterState& state, RecipeKind kind);
 
 /// How a check names the format: "OTHER", "Meal-Master", ...

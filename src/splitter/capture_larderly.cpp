@@ -52,7 +52,7 @@ Flow capture_larderly(SplitterState& state, const RecipeFormat& format) {
     if (needs_inserted_line(state)) {
       state.buffer.store("");
     } else {
-      if (!store_and_read_next(state, format)) return Flow::kEndOfInput;
+      if (!store_and_read_next(state, format)) return Flow::kEndOfFile;
     }
     if (rewrite_title(state.current_line, state.flags)) continue;
     if (rewrite_keywords(state.current_line, state.flags)) continue;

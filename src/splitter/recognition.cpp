@@ -101,8 +101,8 @@ Flow recognise_line(SplitterState& state) {
     case LineOutcome::kCompuChef:
       return capture_recipe(state, RecipeKind::kCompuChef);
     case LineOutcome::kShiftedCompuChef:
-      stop_on_problem(state, {ErrorScreen::kCompuChef, state.line_counter, format_name(RecipeKind::kCompuChef),
-                              "a header one column to the right"});
+      stop_on_problem(state, {ErrorScreen::kCompuChef, {}, state.source.line_number(),
+                              format_name(RecipeKind::kCompuChef), "a header one column to the right"});
     case LineOutcome::kMrs:
       return capture_recipe(state, RecipeKind::kMrs);
     case LineOutcome::kVittles:
@@ -141,50 +141,20 @@ int choose_mealmaster_layout(std::string_view header, int anchor_column) {
   return 1;
 }
 
-namespace {
-
-// A skipped recipe's lines after its first are examined as if the recipe
-// had never started, so that a header among them starts its own recipe.
-void read_skipped_recipe_again(SplitterState& state) {
-  state.lines_to_read_again.insert(state.lines_to_read_again.begin(),
-                                   std::make_move_iterator(state.lines_of_recipe.begin()),
-                                   std::make_move_iterator(state.lines_of_recipe.end()));
-  state.lines_of_recipe.clear();
-  state.capturing = false;
-  state.buffer.clear();
-}
-
-}  // namespace
-
-bool read_input_line_of_check(SplitterState& state) {
-  if (state.lines_to_read_again.empty()) {
-    std::string_view line;
-    const bool read = state.input->read_line(line);
-    state.current_line.refer_to(line);
-    if (!read) return true;
-    ++state.line_counter;
-  } else {
-    NumberedLine& again = state.lines_to_read_again.front();
-    state.current_line.text() = std::move(again.text);
-    state.line_counter = again.number;
-    state.lines_to_read_again.pop_front();
-  }
-  // A check shows no board, but keeps the recipe's lines to read them again.
-  if (state.capturing) {
-    state.lines_of_recipe.push_back({state.line_counter, std::string(state.current_line)});
-  }
-  return false;
-}
-
 void run_recognition_loop(SplitterState& state) {
   Flow flow = Flow::kGoOn;
   for (;;) {
     try {
-      if (flow != Flow::kExamineAgain && read_input_line(state)) return;
+      if (flow == Flow::kEndOfFile || (flow != Flow::kExamineAgain && read_input_line(state))) {
+        if (!state.source.next_file()) return;
+        flow = Flow::kGoOn;
+        continue;
+      }
       flow = recognise_line(state);
-      if (flow == Flow::kEndOfInput) return;
     } catch (const RecipeSkipped&) {
-      read_skipped_recipe_again(state);
+      // The one place a given-up recipe's lines come back.
+      state.buffer.clear();
+      state.source.read_capture_again();
       flow = Flow::kGoOn;
     }
   }

@@ -45,26 +45,19 @@ bool is_mmmmm_header(std::string_view line);
 /// characters 41 to 43 columns right of the anchor.
 int choose_mealmaster_layout(std::string_view header, int anchor_column);
 
-/// read_input_line where a check keeps the recipe's lines or has lines to
-/// read again.
-bool read_input_line_of_check(SplitterState& state);
-
-/// Reads the next line into the current line, counts it and shows the count.
-/// Returns true when the input is exhausted: no line was left to read, and
-/// nothing was counted. Every line read, the last one included, is examined.
-/// A run reads every line of the input through here, so its case is inline.
+/// Reads the next line into the current line and shows the count of lines
+/// read. Returns true when the current file is exhausted: no line was left
+/// to read, and nothing was counted. Every line read, the last one included,
+/// is examined. Every line of the input goes through here, so it is inline.
 inline bool read_input_line(SplitterState& state) {
-  if (state.problems != nullptr) return read_input_line_of_check(state);
-  std::string_view line;
-  const bool read = state.input->read_line(line);
-  state.current_line.refer_to(line);
-  if (!read) return true;
-  state.board.count_line(++state.line_counter);
+  if (!state.source.read(state.current_line)) return true;
+  state.output.count_line(state.source.lines_read());
   return false;
 }
 
-/// Reads and examines lines, running the captures they start, until the
-/// input is exhausted.
+/// Reads and examines lines, running the captures they start, until every
+/// input file is exhausted. A capture given up after a problem has the lines
+/// behind its first line examined again.
 void run_recognition_loop(SplitterState& state);
 
 }  // namespace chow

@@ -8,8 +8,9 @@
 #include <string_view>
 
 #include "console/program.h"
+#include "platform/files.h"
 #include "splitter/board.h"
-#include "splitter/splitter_state.h"
+#include "splitter/recipe_problem.h"
 
 namespace chow {
 
@@ -26,9 +27,10 @@ using RecipeCounts = std::array<GroupCount, kBoardGroupCount>;
 /// the fatal report.
 void split_input(Program& program, const std::optional<std::string>& input_name = std::nullopt);
 
-/// Reads the named file with the rules of the first phase, writing nothing:
-/// every recipe that would stop a run goes to `problems`, and the check goes
-/// on behind the first line of that recipe. Needs no options file.
-RecipeCounts check_input(Program& program, const std::string& name, ProblemList& problems);
+/// Reads the named file with the rules of the first phase, drawing and
+/// writing nothing: every recipe that would stop a run goes to `problems`,
+/// and the check goes on behind the first line of that recipe. Needs no
+/// options file.
+RecipeCounts check_input(FileSystem& files, const std::string& name, ProblemHandler& problems);
 
 }  // namespace chow

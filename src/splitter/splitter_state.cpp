@@ -22,18 +22,10 @@ void RecipeBuffer::add(std::string_view line) {
   store(line);
 }
 
-void write_recipe(RecipeBuffer& buffer, TextWriter& file) {
-  file.write_lines(buffer.lines());
-  buffer.clear();
-}
-
-void stop_on_problem(SplitterState& state, const RecipeProblem& problem) {
-  if (state.problems == nullptr) show_error_screen(state.program, problem.screen, problem.line);
-  state.problems->add(problem);
+void stop_on_problem(SplitterState& state, RecipeProblem problem) {
+  problem.file = state.source.file_name();
+  state.problems.handle(problem);
   throw RecipeSkipped{};
 }
-
-SplitterState::SplitterState(Program& program)
-    : program(program), console(program.console()), board(program.console()) {}
 
 }  // namespace chow

@@ -1,13 +1,13 @@
 #pragma once
-// Start-up of the first phase: the screen, the directory listing, the prompt
-// for the input file, the files and the casing flags.
+// Start-up of the first phase: the screen, the directory listing and the
+// prompt for the input file.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "console/console.h"
-#include "splitter/splitter_state.h"
+#include "platform/files.h"
 
 namespace chow {
 
@@ -22,10 +22,8 @@ std::optional<std::string> parse_input_field(std::string_view reply);
 /// reply is one field.
 std::string ask_input_file_name(Console& console);
 
-/// Everything before the first line is read: screen, listing, prompt, the
-/// input opened, the eight intermediate files created, board labels, flags.
-/// An input named beforehand is opened as it is spelled, without the
-/// listing and the prompt.
-void start_up(SplitterState& state, const std::optional<std::string>& input_name = std::nullopt);
+/// The screen, and the listing and the prompt unless the input is named
+/// beforehand; returns the input's name as it is spelled.
+std::string start_up(Console& console, FileSystem& files, const std::optional<std::string>& input_name = std::nullopt);
 
 }  // namespace chow
