@@ -58,9 +58,53 @@ inline constexpr std::string_view kOtherExportFile = "OT2LDOUT";
 inline constexpr std::string_view kGriddleExportFile = "GR2LDOUT";
 inline constexpr std::string_view kVittlesExportFile = "VT2LDOUT";
 
-/// The export files the conversions create anew, emptying what was there;
-/// MM2LDOUT is only appended to, so that it grows from run to run.
-inline constexpr std::array<std::string_view, 5> kExportFilesCreatedAnew = {
-    kCompuChefExportFile, kMrsExportFile, kOtherExportFile, kGriddleExportFile, kVittlesExportFile};
+/// How a conversion opens an export file: created anew, emptying what was
+/// there, or appended to, so that it grows from run to run.
+enum class ExportFileOpening { kCreatedAnew, kAppended };
+
+struct ExportFile {
+  std::string_view name;
+  ExportFileOpening opening;
+};
+
+/// Every export file and how the conversions open it. Only MM2LDOUT grows
+/// from run to run; the first phase refuses an input that a conversion
+/// would empty.
+inline constexpr std::array<ExportFile, 6> kExportFiles = {{
+    {kCompuChefExportFile, ExportFileOpening::kCreatedAnew},
+    {kMealMasterExportFile, ExportFileOpening::kAppended},
+    {kMrsExportFile, ExportFileOpening::kCreatedAnew},
+    {kOtherExportFile, ExportFileOpening::kCreatedAnew},
+    {kGriddleExportFile, ExportFileOpening::kCreatedAnew},
+    {kVittlesExportFile, ExportFileOpening::kCreatedAnew},
+}};
+
+constexpr ExportFileOpening opening_of_export_file(std::string_view name) {
+  for (const ExportFile& file : kExportFiles) {
+    if (file.name == name) return file.opening;
+  }
+  return ExportFileOpening::kCreatedAnew;
+}
+
+/// The head lines of a Meal-Master recipe as the first phase sets them and
+/// the converters find them: the indentation, then the label and a blank.
+struct MealMasterHeadLine {
+  std::string_view indentation;
+  std::string_view label;
+};
+/// Whether the line is that head line: the indentation, the label and a blank.
+constexpr bool is_head_line(std::string_view line, const MealMasterHeadLine& head) {
+  const std::size_t blank = head.indentation.size() + head.label.size();
+  return line.size() > blank && line.starts_with(head.indentation) &&
+         line.substr(head.indentation.size()).starts_with(head.label) && line[blank] == ' ';
+}
+/// The line's first character, by which a converter passes over most lines.
+constexpr char first_character_of(const MealMasterHeadLine& head) {
+  return head.indentation.empty() ? head.label.front() : head.indentation.front();
+}
+inline constexpr MealMasterHeadLine kMealMasterTitle{"     ", "Title:"};
+inline constexpr MealMasterHeadLine kMealMasterCategories{"", "Categories:"};
+/// The servings line is only copied; its indentation differs by layout.
+inline constexpr std::string_view kMealMasterServingsLabel = "Servings:";
 
 }  // namespace chow

@@ -11,7 +11,7 @@ namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kCompuChef{name_of(IntermediateFile::kCompChef), kCompuChefExportFile, false, 5,
+constexpr ConverterSetup kCompuChef{name_of(IntermediateFile::kCompChef), kCompuChefExportFile, 5,
                                     "CompuChef recipes converted"};
 
 constexpr std::string_view kStarLine = "    ***********";

@@ -57,8 +57,8 @@ void ConverterFrame::read_options_file() { flags_ = read_options(program_.files(
 void ConverterFrame::open_files() {
   FileSystem& files = program_.files();
   intermediate_ = &program_.keep_open(files.open_for_reading(setup_.intermediate_file));
-  export_ = &program_.keep_open(setup_.append_to_export ? files.open_for_append(setup_.export_file)
-                                                        : files.create(setup_.export_file));
+  const bool appended = opening_of_export_file(setup_.export_file) == ExportFileOpening::kAppended;
+  export_ = &program_.keep_open(appended ? files.open_for_append(setup_.export_file) : files.create(setup_.export_file));
 }
 
 void ConverterFrame::show_label() {

@@ -26,8 +26,7 @@ enum class OpeningOrder {
 /// One converter's files and place on the converter screen.
 struct ConverterSetup {
   std::string_view intermediate_file;
-  std::string_view export_file;
-  bool append_to_export;  // else the export file is created anew
+  std::string_view export_file;  // created anew or appended to as kExportFiles says
   int row;
   std::string_view label;
   OpeningOrder order = OpeningOrder::kOptionsFilesLabel;

@@ -11,7 +11,7 @@ namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kGriddle{name_of(IntermediateFile::kGriddle), kGriddleExportFile, false, 15, "Griddle recipes converted"};
+constexpr ConverterSetup kGriddle{name_of(IntermediateFile::kGriddle), kGriddleExportFile, 15, "Griddle recipes converted"};
 
 constexpr std::string_view kRuleLine = "%%%%%%%%%%%%%%%";
 constexpr std::string_view kTitleLine = "%%%%% ";

@@ -13,14 +13,15 @@ namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kNewMealMaster{name_of(IntermediateFile::kImportMmf), kMealMasterExportFile, true, 7,
+constexpr ConverterSetup kNewMealMaster{name_of(IntermediateFile::kImportMmf), kMealMasterExportFile, 7,
                                         "MealMaster Recipes 6.2 & ABOVE"};
-constexpr ConverterSetup kOldMealMaster{name_of(IntermediateFile::kMealMast), kMealMasterExportFile, true, 9,
+constexpr ConverterSetup kOldMealMaster{name_of(IntermediateFile::kMealMast), kMealMasterExportFile, 9,
                                         "MealMaster Recipes LESS than 6.2"};
 
-constexpr std::string_view kTitleLine = "     Title: ";
-constexpr std::string_view kCategoryLine = "Categories: ";
+// The value behind a head line's label and blank, the same for both lines.
 constexpr std::size_t kValueColumn = 13;
+static_assert(kMealMasterTitle.indentation.size() + kMealMasterTitle.label.size() + 2 == kValueColumn &&
+              kMealMasterCategories.indentation.size() + kMealMasterCategories.label.size() + 2 == kValueColumn);
 const std::string kEndLine79(kClosingHyphens, '-');
 const std::string kEndLine77(kClosingHyphens614, '-');
 // The source headers begin like the end lines, so that a line's first byte
@@ -127,11 +128,11 @@ void convert_mealmaster(Program& program, const ConverterSetup& setup,
       // The line behind the header is copied whatever it holds.
       if (!frame.next_line(line)) return;
       frame.add(line);
-    } else if (first == kTitleLine.front() && begins_with(line, kTitleLine)) {
+    } else if (first == first_character_of(kMealMasterTitle) && is_head_line(line, kMealMasterTitle)) {
       converted.assign("Title: ");
       append_mealmaster_title(converted, line, frame.flags());
       frame.add(converted);
-    } else if (first == kCategoryLine.front() && begins_with(line, kCategoryLine)) {
+    } else if (first == first_character_of(kMealMasterCategories) && is_head_line(line, kMealMasterCategories)) {
       converted.assign("Keywords: ");
       append_mealmaster_keywords(converted, line, frame.flags());
       frame.add(converted);

@@ -11,7 +11,7 @@ namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kMrs{name_of(IntermediateFile::kMrsMast), kMrsExportFile, false, 11, "MRS recipes converted",
+constexpr ConverterSetup kMrs{name_of(IntermediateFile::kMrsMast), kMrsExportFile, 11, "MRS recipes converted",
                               OpeningOrder::kOptionsLabelFiles};
 
 constexpr std::string_view kStartLine = "MRS: MASTER RECIPE SYSTEM";

@@ -11,7 +11,7 @@ namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kOther{name_of(IntermediateFile::kOther), kOtherExportFile, false, 13, "OTHER recipes converted",
+constexpr ConverterSetup kOther{name_of(IntermediateFile::kOther), kOtherExportFile, 13, "OTHER recipes converted",
                                 OpeningOrder::kFilesLabelOptions};
 
 // Whole lines, unlike the splitter, which looks only at their start.

@@ -11,7 +11,7 @@ namespace chow {
 
 namespace {
 
-constexpr ConverterSetup kVittles{name_of(IntermediateFile::kVittles), kVittlesExportFile, false, 17, "Vittles recipes converted",
+constexpr ConverterSetup kVittles{name_of(IntermediateFile::kVittles), kVittlesExportFile, 17, "Vittles recipes converted",
                                   OpeningOrder::kOptionsLabelFiles};
 
 constexpr std::string_view kMarkerLine = "=====< RECIPE EXT";

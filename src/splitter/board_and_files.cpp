@@ -1,6 +1,5 @@
 #include "splitter/board_and_files.h"
 
-#include <span>
 #include <string>
 
 namespace chow {
@@ -12,11 +11,12 @@ namespace {
 // when a previous run's output is fed back. So this check comes before the
 // first file is created.
 void refuse_input_as_file_of_the_run(FileSystem& files) {
-  using Names = std::span<const std::string_view>;
-  for (Names names : {Names(kIntermediateFileNames), Names(kExportFilesCreatedAnew)}) {
-    for (std::string_view name : names) {
-      if (files.is_open(name)) throw FileError("File already open", "create " + std::string(name));
-    }
+  auto refuse_if_open = [&files](std::string_view name) {
+    if (files.is_open(name)) throw FileError("File already open", "create " + std::string(name));
+  };
+  for (std::string_view name : kIntermediateFileNames) refuse_if_open(name);
+  for (const ExportFile& file : kExportFiles) {
+    if (file.opening == ExportFileOpening::kCreatedAnew) refuse_if_open(file.name);
   }
 }
 

@@ -47,10 +47,12 @@ struct HeadLabel {
 // nothing for, so a label says more than a position; "Yield:" is their
 // servings line. The two layouts indent the servings line differently.
 constexpr HeadLabel kHeadLabels[] = {
-    {"Title:", "Title:", "     ", "     ", false},
-    {"Categories:", "Categories:", "", "", false},
-    {"Servings:", "Servings:", "", "  ", true},
-    {"Yield:", "Servings:", "", "  ", true},
+    {kMealMasterTitle.label, kMealMasterTitle.label, kMealMasterTitle.indentation, kMealMasterTitle.indentation,
+     false},
+    {kMealMasterCategories.label, kMealMasterCategories.label, kMealMasterCategories.indentation,
+     kMealMasterCategories.indentation, false},
+    {kMealMasterServingsLabel, kMealMasterServingsLabel, "", "  ", true},
+    {"Yield:", kMealMasterServingsLabel, "", "  ", true},
 };
 
 const HeadLabel* head_label_of(std::string_view text) {

@@ -16,7 +16,7 @@ namespace {
 
 // A converter reduced to the frame: "START" opens a record, "END" writes it,
 // "SKIP" drops the line behind it unread; anything else is copied.
-constexpr ConverterSetup kToy{"TOYIN", "TOYOUT", false, 5, "Toy recipes converted"};
+constexpr ConverterSetup kToy{"TOYIN", "TOYOUT", 5, "Toy recipes converted"};
 
 void convert_toy(Program& program) {
   ConverterFrame frame(program, kToy);
