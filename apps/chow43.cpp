@@ -20,7 +20,10 @@ int main(int argc, char** argv) {
   auto host = chow::open_host_platform("chow43");
   chow::Console console(host->screen, host->keyboard(), host->speaker(), host->display());
   chow::Program program(chow::kChow43Name, chow::kChow43FatalStatus, console, host->files());
-  if (command.operands.empty()) return program.run(chow::run_chow43);
-  const std::string& input_name = command.operands.front();
-  return program.run([&input_name](chow::Program& run) { chow::run_chow43_on(run, input_name); });
+  const chow::RunRequest request{command.operands, chow::keeps_going(command)};
+  chow::RunReport report;
+  const int status = program.run([&](chow::Program& run) { chow::run_chow43_with(run, request, report); });
+  // Behind the last screen, once the terminal is the shell's again.
+  host.reset();
+  return chow::finish_chow43(status, report, std::cerr);
 }

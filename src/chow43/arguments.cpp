@@ -5,35 +5,41 @@ namespace chow {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: chow43 [FILE]\n"
+    "Usage: chow43 [--keep-going] [FILE...]\n"
     "       chow43 --check FILE...\n"
-    "Splits a text file of recipes by format into files in the current folder\n"
+    "Splits text files of recipes by format into files in the current folder\n"
     "and converts them into Larderly export records, on an 80x25 screen.\n"
-    "Without FILE it lists the folder and asks for the input file.\n"
+    "Several FILEs are read one after the other as one run. Without FILE it\n"
+    "lists the folder and asks for the input file.\n"
     "\n"
-    "  --check        list every recipe of the FILEs that would stop a run,\n"
-    "                 without writing any file\n"
-    "  -h, --help     show this help and exit\n"
-    "  -V, --version  show the version and exit\n"
+    "  -k, --keep-going  set each broken recipe aside in REJECTS, with its\n"
+    "                    place and cause, and convert the rest\n"
+    "  --check           list every recipe of the FILEs that would stop a run,\n"
+    "                    without writing any file\n"
+    "  -h, --help        show this help and exit\n"
+    "  -V, --version     show the version and exit\n"
     "\n"
-    "Exit status: 0 after a normal end or an error screen, 255 after a fatal\n"
-    "error, 2 for a wrong command line; with --check, 0 without problems,\n"
-    "1 with any, 2 when a file cannot be read. See chow43(1).\n";
+    "Exit status: 0 after a normal end or an error screen, 1 when recipes were\n"
+    "set aside, 255 after a fatal error, 2 for a wrong command line; with\n"
+    "--check, 0 without problems, 1 with any, 2 when a file cannot be read.\n"
+    "See chow43(1).\n";
 
 }  // namespace
 
 const ProgramUsage kChow43Usage{"chow43", kUsage};
 
 CommandLine parse_chow43_arguments(const std::vector<std::string>& arguments) {
-  CommandLine command = scan_command_line(arguments, {kCheckOption});
+  CommandLine command = scan_command_line(arguments, {kCheckOption, kKeepGoingOption, kKeepGoingShortOption});
   if (command.request != Request::kRun) return command;
   if (command.has(kCheckOption)) {
+    if (keeps_going(command)) return refused(std::move(command), "--check does not go with --keep-going");
     if (command.operands.empty()) return refused(std::move(command), "--check needs a file to check");
-  } else if (command.operands.size() > 1) {
-    std::string reason = "unexpected argument '" + command.operands[1] + "'";
-    return refused(std::move(command), std::move(reason));
   }
   return command;
+}
+
+bool keeps_going(const CommandLine& command) {
+  return command.has(kKeepGoingOption) || command.has(kKeepGoingShortOption);
 }
 
 }  // namespace chow

@@ -85,6 +85,14 @@ class DirectoryFileSystem final : public FileSystem {
     return open_files_->holds({status.st_dev, status.st_ino});
   }
 
+  void remove(std::string_view name) override {
+    const std::string place = "remove " + std::string(name);
+    if (!is_usable_name(name)) throw FileError("Bad file name", place);
+    if (::unlinkat(directory_fd_, std::string(name).c_str(), 0) != 0 && errno != ENOENT) {
+      throw FileError(open_failure_text(errno, false), place);
+    }
+  }
+
   void close_all() override {
     std::optional<FileError> failure = open_files_->close_all();
     if (!failure) failure = close_failure_behind();

@@ -136,6 +136,9 @@ class FileSystem {
   /// FileError if a closing failed: a program's last step.
   virtual void settle() {}
   virtual DirectoryListing list_directory() = 0;
+  /// Removes the file; a file that is not there is no failure. Throws
+  /// FileError when it cannot be removed.
+  virtual void remove(std::string_view name) = 0;
 };
 
 }  // namespace chow

@@ -6,20 +6,6 @@ namespace chow {
 
 namespace {
 
-// The input must not be emptied by creating a file of the run over it: an
-// intermediate file now, or an export file the conversions create anew, as
-// when a previous run's output is fed back. So this check comes before the
-// first file is created.
-void refuse_input_as_file_of_the_run(FileSystem& files) {
-  auto refuse_if_open = [&files](std::string_view name) {
-    if (files.is_open(name)) throw FileError("File already open", "create " + std::string(name));
-  };
-  for (std::string_view name : kIntermediateFileNames) refuse_if_open(name);
-  for (const ExportFile& file : kExportFiles) {
-    if (file.opening == ExportFileOpening::kCreatedAnew) refuse_if_open(file.name);
-  }
-}
-
 void show_end_of_file_line(Console& console, long long lines_read) {
   console.move_cursor(2, 25);
   console.put_text("  E.O.F. at Line ");
@@ -32,7 +18,6 @@ void show_end_of_file_line(Console& console, long long lines_read) {
 BoardAndFiles::BoardAndFiles(Program& program)
     : program_(program), console_(program.console()), board_(program.console()) {
   FileSystem& files = program.files();
-  refuse_input_as_file_of_the_run(files);
   for (std::size_t i = 0; i < kIntermediateFileNames.size(); ++i) files_[i] = files.create(kIntermediateFileNames[i]);
   board_.draw_board_labels();
 }

@@ -14,9 +14,7 @@ namespace chow {
 
 class BoardAndFiles final : public PhaseOutput {
  public:
-  /// Creates the eight intermediate files, after making sure that none of
-  /// them, nor an export file the conversions create anew, is an input being
-  /// read ("File already open"); then draws the board's labels.
+  /// Creates the eight intermediate files and draws the board's labels.
   explicit BoardAndFiles(Program& program);
 
   void count_line(long long lines_read) override { board_.count_line(lines_read); }

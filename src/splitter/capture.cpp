@@ -73,7 +73,6 @@ std::string_view format_name(RecipeKind kind) { return format_of(kind).name; }
 
 Flow capture_recipe(SplitterState& state, RecipeKind kind) {
   const RecipeFormat& format = format_of(kind);
-  state.source.begin_capture();
   const Flow flow = format.capture(state, format);
   state.source.end_capture();
   return flow;
@@ -86,15 +85,28 @@ void open_position_or_fail(SplitterState& state, const RecipeFormat& format) {
     // Counted back from the line that would not fit: the recipe's first line
     // when every place holds an input line, the line before it when the
     // capture inserted an empty line.
-    stop_on_problem(state, {format.too_long, {}, state.source.line_number() - RecipeBuffer::kCapacity,
-                            format.name, "no end line within 200 lines"});
+    stop_on_problem(state, format.too_long, state.source.line_number() - RecipeBuffer::kCapacity,
+                            format.name, "no end line within 200 lines");
   }
 }
 
 void finish_recipe(SplitterState& state, IntermediateFile file, BoardGroup group) {
   state.output.take_recipe(file, group, state.buffer.lines());
   state.buffer.clear();
+  if (state.problems.follows_lines()) state.problems.recipe_written(state.source.capture_first_line());
 }
+
+namespace {
+
+void abandon_capture(SplitterState& state, bool second_line_read) {
+  state.buffer.clear();
+  // No recipe took these lines: behind a problem they are set aside too.
+  if (!state.problems.follows_lines()) return;
+  state.problems.pass_over(state.source.capture_first_line_text());
+  if (second_line_read) state.problems.pass_over(state.current_line);
+}
+
+}  // namespace
 
 void close_recipe(SplitterState& state, const RecipeFormat& format) {
   // The line before the end marker is overwritten, not moved: whatever it
@@ -111,13 +123,13 @@ bool store_and_read_next(SplitterState& state, const RecipeFormat& format) {
   // A row of percent signs at the very end of a mail is a signature box,
   // not a Griddle recipe, just as its second-line test would decide.
   if (second_line_decides(format, state)) {
-    state.buffer.clear();
+    abandon_capture(state, false);
     return false;
   }
   // A recipe whose end line never came is not dropped without a word: the
   // screen names its first line, and its end line is what is missing.
-  stop_on_problem(state, {format.too_long, {}, state.source.capture_first_line(), format.name,
-                          "no end line before the end of the file"});
+  stop_on_problem(state, format.too_long, state.source.capture_first_line(), format.name,
+                          "no end line before the end of the file");
 }
 
 Flow capture_common(SplitterState& state, const RecipeFormat& format) {
@@ -125,11 +137,11 @@ Flow capture_common(SplitterState& state, const RecipeFormat& format) {
     open_position_or_fail(state, format);
     if (!store_and_read_next(state, format)) return Flow::kEndOfFile;
     if (format.refuses_line != nullptr && format.refuses_line(state.current_line)) {
-      stop_on_problem(state, {format.too_long, {}, state.source.line_number(), format.name,
-                              "a tear line before the end line"});
+      stop_on_problem(state, format.too_long, state.source.line_number(), format.name,
+                              "a tear line before the end line");
     }
     if (is_abandoned(format, state)) {
-      state.buffer.clear();
+      abandon_capture(state, true);
       return Flow::kGoOn;
     }
     if (format.ends_recipe(state.current_line)) break;

@@ -232,8 +232,8 @@ Flow capture_mealmaster_extract(SplitterState& state, const RecipeFormat& format
         redraw_as_divider(state.current_line.text());
         break;
       case FirstColumns::kRefused:
-        stop_on_problem(state, {ErrorScreen::kMealMasterColumn, {}, state.source.line_number(), format.name,
-                                "text in column 1 or 2"});
+        stop_on_problem(state, ErrorScreen::kMealMasterColumn, state.source.line_number(), format.name,
+                                "text in column 1 or 2");
     }
   }
   state.current_line.text().assign(layout.closing_hyphens, '-');

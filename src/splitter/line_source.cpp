@@ -25,10 +25,11 @@ bool LineSource::next_file() {
   return true;
 }
 
-void LineSource::begin_capture() {
+void LineSource::begin_capture(std::string_view first_line) {
   capturing_ = true;
   capture_first_line_ = line_number_;
   kept_count_ = 0;
+  if (keeps_capture_lines_) first_line_text_.assign(first_line);
 }
 
 void LineSource::end_capture() {

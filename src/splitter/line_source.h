@@ -85,9 +85,10 @@ class LineSource {
   /// The name of the file the line read last comes from, as it was given.
   const std::string& file_name() const { return names_[file_index_]; }
 
-  /// The line read last is the first line of a capture: the lines read from
-  /// now on are kept, until the capture ends or is given up.
-  void begin_capture();
+  /// The line read last, `first_line` as it was read, is the first line of a
+  /// capture: the lines read from now on are kept, until the capture ends or
+  /// is given up.
+  void begin_capture(std::string_view first_line);
   /// The capture was written or abandoned: its lines are forgotten.
   void end_capture();
   /// The capture was given up: the lines it read behind its first line are
@@ -97,6 +98,9 @@ class LineSource {
   /// The number of the capture's first line: what a cut-off recipe's error
   /// names.
   long long capture_first_line() const { return capture_first_line_; }
+  /// That line as it was read, where the source keeps the capture's lines.
+  std::string_view capture_first_line_text() const { return first_line_text_; }
+  bool capturing() const { return capturing_; }
 
  private:
   struct NumberedLine {
@@ -115,6 +119,7 @@ class LineSource {
   long long line_number_ = 0;
   long long lines_read_ = 0;
   long long capture_first_line_ = 0;
+  std::string first_line_text_;
   bool keeps_capture_lines_;
   bool capturing_ = false;
   // The lines of the capture under way behind its first line; the strings

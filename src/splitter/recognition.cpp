@@ -83,12 +83,25 @@ Flow start_mealmaster_extract(SplitterState& state, int anchor_column) {
   return capture_recipe(state, RecipeKind::kMealMasterExtract);
 }
 
-Flow recognise_line(SplitterState& state) {
+// `examined_again`: the line ended the recipe before and is examined again
+// for the start of the next one; no recipe starting there, it was captured.
+Flow recognise_line(SplitterState& state, bool examined_again) {
   const Recognition recognition = recognise(state.current_line);
   switch (recognition.outcome) {
     case LineOutcome::kSkipped:
     case LineOutcome::kIgnored:
+      if (state.problems.follows_lines() && !examined_again) state.problems.pass_over(state.current_line);
       return Flow::kGoOn;
+    case LineOutcome::kShiftedCompuChef:
+      stop_on_problem(state, ErrorScreen::kCompuChef, state.source.line_number(),
+                              format_name(RecipeKind::kCompuChef), "a header one column to the right");
+    default:
+      break;
+  }
+  // As read, before a header is put in its place: what a given-up recipe
+  // keeps of its first line.
+  state.source.begin_capture(state.current_line);
+  switch (recognition.outcome) {
     case LineOutcome::kMealMasterExtract:
       return start_mealmaster_extract(state, recognition.anchor_column);
     case LineOutcome::kMealMasterImportable:
@@ -100,9 +113,6 @@ Flow recognise_line(SplitterState& state) {
       return capture_recipe(state, RecipeKind::kLarderly);
     case LineOutcome::kCompuChef:
       return capture_recipe(state, RecipeKind::kCompuChef);
-    case LineOutcome::kShiftedCompuChef:
-      stop_on_problem(state, {ErrorScreen::kCompuChef, {}, state.source.line_number(),
-                              format_name(RecipeKind::kCompuChef), "a header one column to the right"});
     case LineOutcome::kMrs:
       return capture_recipe(state, RecipeKind::kMrs);
     case LineOutcome::kVittles:
@@ -111,8 +121,9 @@ Flow recognise_line(SplitterState& state) {
       return capture_recipe(state, RecipeKind::kOther);
     case LineOutcome::kGriddle:
       return capture_recipe(state, RecipeKind::kGriddle);
+    default:
+      return Flow::kGoOn;
   }
-  return Flow::kGoOn;
 }
 
 }  // namespace
@@ -145,12 +156,14 @@ void run_recognition_loop(SplitterState& state) {
   Flow flow = Flow::kGoOn;
   for (;;) {
     try {
-      if (flow == Flow::kEndOfFile || (flow != Flow::kExamineAgain && read_input_line(state))) {
+      const bool examined_again = flow == Flow::kExamineAgain;
+      if (flow == Flow::kEndOfFile || (!examined_again && read_input_line(state))) {
+        if (state.problems.follows_lines()) state.problems.file_ended();
         if (!state.source.next_file()) return;
         flow = Flow::kGoOn;
         continue;
       }
-      flow = recognise_line(state);
+      flow = recognise_line(state, examined_again);
     } catch (const RecipeSkipped&) {
       // The one place a given-up recipe's lines come back.
       state.buffer.clear();

@@ -1,5 +1,7 @@
 #include "splitter/split_input.h"
 
+#include <utility>
+
 #include "splitter/board_and_files.h"
 #include "splitter/line_source.h"
 #include "splitter/recognition.h"
@@ -9,17 +11,6 @@
 namespace chow {
 
 namespace {
-
-// A run stops at its first problem, on the format's error screen.
-class ErrorScreenOnProblem final : public ProblemHandler {
- public:
-  explicit ErrorScreenOnProblem(Program& program) : program_(program) {}
-  void handle(const RecipeProblem& problem) override { show_error_screen(program_, problem.screen, problem.line); }
-  bool goes_on() const override { return false; }
-
- private:
-  Program& program_;
-};
 
 // A check draws no board and writes no file: it counts the recipes.
 class RecipeTally final : public PhaseOutput {
@@ -43,16 +34,43 @@ class RecipeTally final : public PhaseOutput {
   }
 };
 
+// An input must not be emptied by creating a file of the run over it: an
+// intermediate file, an export file the conversions create anew (as when a
+// previous run's output is fed back) or the problem handler's own file. So
+// every input is opened and looked at before the first file is created; a
+// folder of many inputs is not held open all at once.
+void refuse_inputs_as_files_of_the_run(FileSystem& files, const std::vector<std::string>& names,
+                                       std::string_view handlers_file) {
+  auto refuse_if_open = [&files](std::string_view name) {
+    if (files.is_open(name)) throw FileError("File already open", "create " + std::string(name));
+  };
+  for (const std::string& name : names) {
+    const auto input = files.open_for_reading(name, LineEnds::kAny);
+    for (std::string_view created : kIntermediateFileNames) refuse_if_open(created);
+    for (const ExportFile& file : kExportFiles) {
+      if (file.opening == ExportFileOpening::kCreatedAnew) refuse_if_open(file.name);
+    }
+    if (!handlers_file.empty()) refuse_if_open(handlers_file);
+  }
+}
+
 }  // namespace
 
 // The two phases share nothing in memory: everything of this phase goes
 // with this scope, and the conversions learn everything from the
 // intermediate files.
-void split_input(Program& program, const std::optional<std::string>& input_name) {
+void split_input(Program& program, const std::vector<std::string>& input_names, ProblemHandler& problems) {
   FileSystem& files = program.files();
-  const std::string name = start_up(program.console(), files, input_name);
-  ErrorScreenOnProblem problems(program);
-  LineSource source(files, {name}, Rereading::kNever);
+  std::vector<std::string> names = input_names;
+  if (names.empty()) {
+    names.push_back(start_up(program.console(), files));
+  } else {
+    start_up(program.console(), files, names.front());
+  }
+  refuse_inputs_as_files_of_the_run(files, names, problems.file_it_creates());
+  problems.inputs_accepted(files);
+  const Rereading rereading = problems.goes_on() ? Rereading::kAfterAGivenUpCapture : Rereading::kNever;
+  LineSource source(files, std::move(names), rereading);
   BoardAndFiles output(program);
   SplitterState state(source, output, problems, read_options(files));
   run_recognition_loop(state);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/program.h"
 #include "platform/files.h"
@@ -21,11 +22,12 @@ struct GroupCount {
 /// The recipes a run would capture, per board group in the board's order.
 using RecipeCounts = std::array<GroupCount, kBoardGroupCount>;
 
-/// Asks for the input unless it is named, splits it into the intermediate
-/// files and waits at the end of input; returns with every file closed and
-/// nothing of the phase left, or ends the program through an error screen or
-/// the fatal report.
-void split_input(Program& program, const std::optional<std::string>& input_name = std::nullopt);
+/// Asks for the input unless inputs are named, reads them one after the
+/// other into the intermediate files, handing every problem to `problems`,
+/// and waits at the end of input; returns with every file closed and nothing
+/// of the phase left, or ends the program through the problem handler (a
+/// run's error screen) or the fatal report.
+void split_input(Program& program, const std::vector<std::string>& input_names, ProblemHandler& problems);
 
 /// Reads the named file with the rules of the first phase, drawing and
 /// writing nothing: every recipe that would stop a run goes to `problems`,

@@ -22,8 +22,18 @@ void RecipeBuffer::add(std::string_view line) {
   store(line);
 }
 
-void stop_on_problem(SplitterState& state, RecipeProblem problem) {
-  problem.file = state.source.file_name();
+void stop_on_problem(SplitterState& state, ErrorScreen screen, long long line, std::string_view format,
+                     std::string_view cause) {
+  const LineSource& source = state.source;
+  const RecipeProblem problem{
+      .screen = screen,
+      .file = source.file_name(),
+      .line = line,
+      .format = format,
+      .cause = cause,
+      .first_line = source.capturing() ? source.capture_first_line_text() : std::string_view(state.current_line),
+      .last_line_read = source.line_number(),
+  };
   state.problems.handle(problem);
   throw RecipeSkipped{};
 }

@@ -89,9 +89,11 @@ struct SplitterState {
   RecipeBuffer buffer;
 };
 
-/// Reports the problem, with the file it is in, to the handler. A run's
+/// Reports the problem, with the file it is in and its first line, to the
+/// handler. A run's
 /// handler ends the program; after any other, the capture under way is
 /// given up (RecipeSkipped).
-[[noreturn]] void stop_on_problem(SplitterState& state, RecipeProblem problem);
+[[noreturn]] void stop_on_problem(SplitterState& state, ErrorScreen screen, long long line, std::string_view format,
+                                  std::string_view cause);
 
 }  // namespace chow

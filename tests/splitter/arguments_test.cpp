@@ -30,15 +30,21 @@ TEST(Chow43Arguments, AFileToRunOnOrFilesToCheck) {
     bool check;
     Words operands;
     std::string error;
+    bool keep_going = false;
   };
   const Case cases[] = {
       {{}, Request::kRun, false, {}, ""},
       {{"A,B.TXT"}, Request::kRun, false, {"A,B.TXT"}, ""},
       {{"--", "-odd.txt"}, Request::kRun, false, {"-odd.txt"}, ""},
-      {{"A.TXT", "B.TXT"}, Request::kUsageError, false, {}, "unexpected argument 'B.TXT'"},
+      {{"A.TXT", "B.TXT"}, Request::kRun, false, {"A.TXT", "B.TXT"}, ""},
+      {{"--keep-going", "A.TXT", "B.TXT"}, Request::kRun, false, {"A.TXT", "B.TXT"}, "", true},
+      {{"A.TXT", "-k"}, Request::kRun, false, {"A.TXT"}, "", true},
+      {{"-k"}, Request::kRun, false, {}, "", true},
+      {{"--", "-k"}, Request::kRun, false, {"-k"}, ""},
       {{"--check", "A.TXT", "B.TXT"}, Request::kRun, true, {"A.TXT", "B.TXT"}, ""},
       {{"A.TXT", "--check", "B.TXT"}, Request::kRun, true, {"A.TXT", "B.TXT"}, ""},
       {{"--check"}, Request::kUsageError, true, {}, "--check needs a file to check"},
+      {{"--check", "-k", "A.TXT"}, Request::kUsageError, true, {}, "--check does not go with --keep-going"},
       {{"--check", "--help"}, Request::kHelp, false, {}, ""},
       {{"-c", "A.TXT"}, Request::kUsageError, false, {}, "unknown option '-c'"},
   };
@@ -50,6 +56,7 @@ TEST(Chow43Arguments, AFileToRunOnOrFilesToCheck) {
     if (c.request == Request::kRun) {
       EXPECT_EQ(command.has(kCheckOption), c.check) << spelled;
       EXPECT_EQ(command.operands, c.operands) << spelled;
+      EXPECT_EQ(keeps_going(command), c.keep_going) << spelled;
     }
   }
 }
@@ -81,8 +88,8 @@ TEST_F(Chow43CommandLine, AnswersWithoutRunningAndTouchesNothing) {
       {{"--version"}, 0, "chow43 " CHOW_VERSION "\n", ""},
       {{"-V"}, 0, "chow43 " CHOW_VERSION "\n", ""},
       {{"--x"}, 2, "", refusal("unknown option '--x'")},
-      {{"SAMPLE.TXT", "MORE.TXT"}, 2, "", refusal("unexpected argument 'MORE.TXT'")},
       {{"--check"}, 2, "", refusal("--check needs a file to check")},
+      {{"--check", "--keep-going", "SAMPLE.TXT"}, 2, "", refusal("--check does not go with --keep-going")},
   };
   const auto before = folder_contents(dir.path());
   for (const Case& c : cases) {
