@@ -2,7 +2,9 @@
 // Runs CHOW43 whole in-process on an input file and keeps the screen, with
 // its colours, at every wait for input.
 
+#include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -67,7 +69,24 @@ struct Chow43Rig {
     return program.run([&name](Program& running) { run_chow43_on(running, name); });
   }
 
+  /// Runs a whole request (inputs named, --keep-going) in-process over the
+  /// files already put in the folder and the options given. Returns the
+  /// exit status as the command gives it; what it says on standard error
+  /// afterwards is in `errors`.
+  int run_request(const RunRequest& request, const std::string& options = std::string()) {
+    machine.put_file("CHOW.CFG", options);
+    RunReport report;
+    Program program(kChow43Name, kChow43FatalStatus, console, *machine.files);
+    const int status = program.run([&](Program& running) { run_chow43_with(running, request, report); });
+    std::ostringstream said;
+    const int command_status = finish_chow43(status, report, said);
+    errors = said.str();
+    return command_status;
+  }
+  std::string errors;
+
   std::string file(const std::string& name) const { return machine.file(name); }
+  bool has_file(const std::string& name) const { return std::filesystem::exists(machine.dir / name); }
   /// The board as it stood at the key wait of the end of input.
   const TextScreen& board() const { return waits.screens.at(1); }
   /// A row of the screen left behind, from `column` on.
