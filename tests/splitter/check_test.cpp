@@ -1,11 +1,14 @@
-// chow43 --check against the run: the first problem it lists is the one the
-// run's error screen names, its counts are the board's, and it goes on past
-// every problem without touching the folder.
+// chow43 --check against the run: the problems it lists are the ones runs
+// stop at, one after the other, as each broken recipe's first line is taken
+// out; its counts are the board's, and it goes on past every problem without
+// touching the folder.
 #include "chow43/check.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "chow43_rig.h"
+#include "splitter/recognition.h"
 
 namespace chow {
 namespace {
@@ -36,9 +40,20 @@ CheckResult check(Chow43Rig& rig, const std::vector<std::string>& names) {
   return result;
 }
 
-// What the run's last screen says, in the check's words: "OTHER recipe at
-// line 12", or nothing after a normal end.
-std::string stop_of_the_run(const Chow43Rig& rig) {
+// A recipe that stops a run, as the run's error screen names it: the format
+// and a line number. The screen does not say why.
+struct Problem {
+  std::string format;
+  long long line = 0;
+  bool operator==(const Problem&) const = default;
+};
+void PrintTo(const Problem& problem, std::ostream* os) {
+  *os << problem.format << " recipe at line " << problem.line;
+}
+
+// What the run's last screen names, in the check's words; nothing after a
+// normal end.
+std::optional<Problem> stop_of_the_run(const Chow43Rig& rig) {
   static const std::pair<const char*, const char*> kTitles[] = {
       {"ERROR IN COMPUCHEF RECIPE", "CompuChef"},   {"ERROR FOUND IN A MEALMASTER RECIPE", "Meal-Master"},
       {"ERROR FOUND IN MEALMASTER RECIPE", "Meal-Master"}, {"ERROR IN MRS: TYPE RECIPE", "MRS"},
@@ -56,18 +71,20 @@ std::string stop_of_the_run(const Chow43Rig& rig) {
       line = row.substr(digits, row.find(' ', digits) - digits);
     }
   }
-  return format.empty() ? "" : format + " recipe at line " + line;
+  if (format.empty()) return std::nullopt;
+  return Problem{format, std::stoll(line)};
 }
 
-std::string first_problem(const CheckResult& result) {
+std::vector<Problem> listed_problems(const CheckResult& result) {
+  std::vector<Problem> problems;
   for (const std::string& line : result.lines) {
     const std::size_t error = line.find(": error: ");
     const std::size_t recipe = line.find(" recipe: ");
     if (error == std::string::npos || recipe == std::string::npos) continue;
     const std::size_t number = line.rfind(':', error - 1) + 1;
-    return line.substr(error + 9, recipe - error - 9) + " recipe at line " + line.substr(number, error - number);
+    problems.push_back({line.substr(error + 9, recipe - error - 9), std::stoll(line.substr(number, error - number))});
   }
-  return "";
+  return problems;
 }
 
 // The summary's counts in the board's order, as the board writes them.
@@ -95,28 +112,124 @@ std::set<std::filesystem::path> listing(const Chow43Rig& rig) {
   return names;
 }
 
+// The format a line starts a recipe of, by the first-line tests alone; a
+// header one column off counts as CompuChef's, as its screen is.
+std::string format_headed_by(std::string_view line) {
+  switch (recognise(line).outcome) {
+    case LineOutcome::kLarderly:
+    case LineOutcome::kLarderlyLowerCase:
+      return "Larderly";
+    case LineOutcome::kCompuChef:
+    case LineOutcome::kShiftedCompuChef:
+      return "CompuChef";
+    case LineOutcome::kMealMasterExtract:
+    case LineOutcome::kMealMasterImportable:
+      return "Meal-Master";
+    case LineOutcome::kMrs:
+      return "MRS";
+    case LineOutcome::kVittles:
+      return "Vittles";
+    case LineOutcome::kOther:
+      return "OTHER";
+    case LineOutcome::kGriddle:
+      return "Griddle";
+    case LineOutcome::kSkipped:
+    case LineOutcome::kIgnored:
+      break;
+  }
+  return "";
+}
+
+// What stands in for a broken recipe's first line: it starts no recipe, ends
+// an importable Meal-Master recipe as the header it replaces would, and is
+// text to every other capture, an extract's too (unlike a bare row of
+// hyphens, which would end an extract that swallowed the header).
+const std::string kTakenOut = "----- taken out";
+
+struct RunResult {
+  std::optional<Problem> stop;
+  std::vector<std::string> board;
+};
+
+RunResult run_on(const std::vector<std::string>& lines) {
+  Chow43Rig rig;
+  EXPECT_EQ(rig.run(crlf(lines)), 0);
+  RunResult result{stop_of_the_run(rig), {}};
+  if (!result.stop) result.board = board_counts(rig);
+  return result;
+}
+
+// The broken recipe's first line (numbered from 1), found from the lines and
+// runs alone. A recipe still open where the named line is read (a tear line,
+// text in column 1 or 2) is cut off in a run of the lines before that line,
+// and that run names its first line. Otherwise the named line heads the
+// recipe (too long, cut off, a shifted header) or, where the capture put an
+// empty line behind its header, the line behind it.
+std::optional<long long> first_line_of_broken_recipe(const std::vector<std::string>& lines, const Problem& stop) {
+  const long long count = static_cast<long long>(lines.size());
+  std::vector<std::string> before(lines.begin(), lines.begin() + std::clamp(stop.line - 1, 0LL, count));
+  // Ends an importable recipe as the named line may have; text to any other.
+  before.push_back(kTakenOut);
+  if (const std::optional<Problem> open = run_on(before).stop) {
+    if (open->format == stop.format) return open->line;
+    return std::nullopt;
+  }
+  const auto heads = [&](long long number) {
+    return number >= 1 && number <= count &&
+           format_headed_by(lines[static_cast<std::size_t>(number - 1)]) == stop.format;
+  };
+  if (heads(stop.line)) return stop.line;
+  if (heads(stop.line + 1)) return stop.line + 1;
+  return std::nullopt;
+}
+
+// What a check should list, found by runs alone: run, note where the run
+// stops, take the broken recipe's first line out, and run again until a run
+// ends normally. The board is that last run's.
+struct RunByRun {
+  std::vector<Problem> problems;
+  std::vector<std::string> board;
+};
+
+RunByRun problems_run_by_run(std::vector<std::string> lines) {
+  RunByRun found;
+  for (;;) {
+    RunResult run = run_on(lines);
+    if (!run.stop) {
+      found.board = std::move(run.board);
+      return found;
+    }
+    found.problems.push_back(*run.stop);
+    const std::optional<long long> first = first_line_of_broken_recipe(lines, *run.stop);
+    if (!first) {
+      ADD_FAILURE() << "no first line found for the recipe the run stops at: "
+                    << ::testing::PrintToString(*run.stop);
+      return found;
+    }
+    lines[static_cast<std::size_t>(*first - 1)] = kTakenOut;
+  }
+}
+
 // Runs the program and the check on the same input and holds them side by
-// side. True when the run stopped on an error screen.
-bool expect_check_agrees_with_the_run(const std::string& input) {
-  Chow43Rig run;
-  EXPECT_EQ(run.run(input), 0);
-  const std::string stop = stop_of_the_run(run);
+// side. Returns the number of problems the runs found.
+std::size_t expect_check_agrees_with_the_run(const std::vector<std::string>& lines) {
+  const RunByRun runs = problems_run_by_run(lines);
 
   Chow43Rig checked;
-  checked.machine.put_file("RECIPES.TXT", input);
+  checked.machine.put_file("RECIPES.TXT", crlf(lines));
   const auto before = listing(checked);
   const CheckResult result = check(checked, {"RECIPES.TXT"});
   EXPECT_EQ(listing(checked), before);
   if (result.lines.empty()) {
     ADD_FAILURE() << "the check printed nothing";
-    return false;
+    return 0;
   }
-  EXPECT_EQ(first_problem(result), stop);
-  EXPECT_EQ(result.status, stop.empty() ? 0 : 1);
-  if (stop.empty()) {
-    EXPECT_EQ(summary_counts(result), board_counts(run));
-  }
-  return !stop.empty();
+  EXPECT_EQ(listed_problems(result), runs.problems);
+  EXPECT_EQ(result.status, runs.problems.empty() ? 0 : 1);
+  // The lines behind a skipped recipe's first line are examined as if it had
+  // never started: the check counts what the last run writes.
+  EXPECT_EQ(summary_counts(result), runs.board);
+  return runs.problems.size();
 }
 
 const std::vector<std::string> kOther = {"---Start", "Apple Pie", "1 c flour", "", "---End"};
@@ -133,6 +246,13 @@ std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> 
   return lines;
 }
 
+std::string test_name_of(std::string text) {
+  for (char& c : text) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return text;
+}
+
 struct CheckCase {
   const char* what;
   std::vector<std::string> lines;
@@ -141,8 +261,8 @@ void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
 
 class CheckAgainstRun : public ::testing::TestWithParam<CheckCase> {};
 
-TEST_P(CheckAgainstRun, FirstProblemIsTheRunsScreenAndCountsAreTheBoards) {
-  expect_check_agrees_with_the_run(crlf(GetParam().lines));
+TEST_P(CheckAgainstRun, ProblemsAreTheRunsScreensAndCountsAreTheBoards) {
+  expect_check_agrees_with_the_run(GetParam().lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,13 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"a shifted CompuChef header", joined({kVittles, {"     *********"}, kOther})},
         CheckCase{"text in column 1 of an extract", joined({{testing::kV615, "", "Wrapped text"}, kExtract})},
         CheckCase{"a recipe of 201 lines", joined({{"---Start"}, std::vector<std::string>(201, "  step"), {"---End"}})}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-      }
-      return name;
-    });
+    [](const auto& info) { return test_name_of(info.param.what); });
 
 // Recipes a missing end line would swallow are checked too: each problem
 // is listed once, and recognition resumes behind the skipped recipe's first
@@ -198,7 +312,8 @@ TEST(Check, StatusPerFileAndUnreadableFiles) {
 }
 
 // Inputs built from recipe pieces, some cut short, shuffled with chatter: a
-// check must name the same first problem as the run, whatever the mix.
+// check must list the problems runs stop at one after the other, whatever
+// the mix.
 TEST(Check, AgreesWithTheRunOnGeneratedInputs) {
   const std::vector<std::vector<std::string>> pieces = {
       kOther, kVittles, kMealMaster, kExtract,
@@ -207,8 +322,8 @@ TEST(Check, AgreesWithTheRunOnGeneratedInputs) {
       {"-Begin Recipe Export-", "", "Title: pie", "Keywords:", "", "-End Recipe Export-"},
       {"     *********"}, {"--- tear"}, {"Wrapped"}, {"MMMMM----- Recipe via Meal-Master", "", "MMMMM"}};
   std::mt19937 random(20261212);
-  int stopped = 0;
-  const int rounds = 150;
+  int stopped = 0, several = 0;
+  const int rounds = 300;
   for (int round = 0; round < rounds; ++round) {
     std::vector<std::string> lines;
     const int count = 1 + static_cast<int>(random() % 8);
@@ -219,12 +334,16 @@ TEST(Check, AgreesWithTheRunOnGeneratedInputs) {
       lines.insert(lines.end(), piece.begin(), piece.begin() + static_cast<long>(kept));
     }
     SCOPED_TRACE("round " + std::to_string(round));
-    if (expect_check_agrees_with_the_run(crlf(lines))) ++stopped;
+    const std::size_t problems = expect_check_agrees_with_the_run(lines);
+    stopped += problems > 0 ? 1 : 0;
+    several += problems > 1 ? 1 : 0;
     if (::testing::Test::HasFailure()) break;
   }
-  // The mix must give both ends, or half the comparison is never made.
+  // The mix must give both ends, and problems behind problems, or part of
+  // the comparison is never made.
   EXPECT_GT(stopped, rounds / 5);
   EXPECT_LT(stopped, rounds - rounds / 5);
+  EXPECT_GT(several, rounds / 10) << "stopped " << stopped;
 }
 
 }  // namespace
