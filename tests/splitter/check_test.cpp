@@ -278,26 +278,78 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"a recipe of 201 lines", joined({{"---Start"}, std::vector<std::string>(201, "  step"), {"---End"}})}),
     [](const auto& info) { return test_name_of(info.param.what); });
 
-// Recipes a missing end line would swallow are checked too: each problem
-// is listed once, and recognition resumes behind the skipped recipe's first
-// line.
-TEST(Check, ListsEveryProblemOfTheFileAndGoesOnBehindEach) {
+struct ListingCase {
+  const char* what;
+  std::vector<std::string> lines;
+  std::vector<std::string> listing;
+};
+void PrintTo(const ListingCase& c, std::ostream* os) { *os << c.what; }
+
+class CheckListing : public ::testing::TestWithParam<ListingCase> {};
+
+// Recipes a missing end line or a broken one would swallow are checked too:
+// each problem is listed once, each recipe counted once, with its own line
+// numbers, and recognition resumes behind the skipped recipe's first line
+// (and nowhere else).
+TEST_P(CheckListing, ListsEveryProblemOfTheFileAndGoesOnBehindEach) {
   Chow43Rig rig;
-  rig.machine.put_file("RECIPES.TXT",
-                       crlf(joined({{"---Start", "Lost end"}, kVittles,                  // lines 1-2, 3-7
-                                    {"     *********"},                                  // line 8
-                                    {testing::kV615, "", "Wrapped text", "----------"},  // lines 9-12
-                                    kMealMaster, {"---Start", "cut off"}})));            // lines 13-20, 21-22
-  const CheckResult result = check(rig, {"RECIPES.TXT"});
+  rig.machine.put_file("IN.TXT", crlf(GetParam().lines));
+  const CheckResult result = check(rig, {"IN.TXT"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.lines, (std::vector<std::string>{
-                              "RECIPES.TXT:1: error: OTHER recipe: no end line before the end of the file",
-                              "RECIPES.TXT:8: error: CompuChef recipe: a header one column to the right",
-                              "RECIPES.TXT:11: error: Meal-Master recipe: text in column 1 or 2",
-                              "RECIPES.TXT:21: error: OTHER recipe: no end line before the end of the file",
-                              "RECIPES.TXT: 2 recipes (Other 0, Larderly 0, CompChef 0, MealMast 1, MRS-Mast 0, "
-                              "Griddle 0, Vittles 1), 4 problems"}));
+  EXPECT_EQ(result.lines, GetParam().listing);
+  expect_check_agrees_with_the_run(GetParam().lines);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CheckListing,
+    ::testing::Values(
+        ListingCase{"problems of every kind one behind the other",
+                    joined({{"---Start", "Lost end"}, kVittles,                  // lines 1-2, 3-7
+                            {"     *********"},                                  // line 8
+                            {testing::kV615, "", "Wrapped text", "----------"},  // lines 9-12
+                            kMealMaster, {"---Start", "cut off"}}),              // lines 13-20, 21-22
+                    {"IN.TXT:1: error: OTHER recipe: no end line before the end of the file",
+                     "IN.TXT:8: error: CompuChef recipe: a header one column to the right",
+                     "IN.TXT:11: error: Meal-Master recipe: text in column 1 or 2",
+                     "IN.TXT:21: error: OTHER recipe: no end line before the end of the file",
+                     "IN.TXT: 2 recipes (Other 0, Larderly 0, CompChef 0, MealMast 1, MRS-Mast 0, Griddle 0, "
+                     "Vittles 1), 4 problems"}},
+        // Larderly cut off; inside it an extract with text in column 1 at
+        // line 8; inside that a good CompuChef recipe.
+        ListingCase{"a cut-off recipe holding a broken one holding a good one",
+                    {"-Begin Recipe Export-", testing::kV615, "", "    **********", "  Pie", "",
+                     "    *** Recipe end", "Wrapped text", "tail"},
+                    {"IN.TXT:1: error: Larderly recipe: no end line before the end of the file",
+                     "IN.TXT:8: error: Meal-Master recipe: text in column 1 or 2",
+                     "IN.TXT: 1 recipe (Other 0, Larderly 0, CompChef 1, MealMast 0, MRS-Mast 0, Griddle 0, "
+                     "Vittles 0), 2 problems"}},
+        // As above, but the good recipe ends behind the line the broken one
+        // fails at: its lines come back before the ones still waiting.
+        ListingCase{"a good recipe ending behind the problem of the broken one around it",
+                    {"-Begin Recipe Export-", testing::kV615, "", "    **********", "  Pie", "Wrapped text",
+                     "    *** Recipe end", "tail"},
+                    {"IN.TXT:1: error: Larderly recipe: no end line before the end of the file",
+                     "IN.TXT:6: error: Meal-Master recipe: text in column 1 or 2",
+                     "IN.TXT: 1 recipe (Other 0, Larderly 0, CompChef 1, MealMast 0, MRS-Mast 0, Griddle 0, "
+                     "Vittles 0), 2 problems"}},
+        // A problem outside any capture has nothing to read again, not even
+        // the lines of the recipe finished before it.
+        ListingCase{"a problem outside a capture behind a finished recipe holding a first line",
+                    {"---Start", "Pie", "---Start", "---End", "     *********", "---Start", "Cake", "", "---End",
+                     "---Start"},
+                    {"IN.TXT:5: error: CompuChef recipe: a header one column to the right",
+                     "IN.TXT:10: error: OTHER recipe: no end line before the end of the file",
+                     "IN.TXT: 2 recipes (Other 2, Larderly 0, CompChef 0, MealMast 0, MRS-Mast 0, Griddle 0, "
+                     "Vittles 0), 2 problems"}},
+        // The line behind a row of percent signs that is no Griddle header
+        // is not examined, in a check as in a run: it stays unexamined.
+        ListingCase{"a problem outside a capture behind an abandoned Griddle capture",
+                    {"%%%%%%%%%%%%", "---Start", "     *********", "Cake", "---End", "---Start"},
+                    {"IN.TXT:3: error: CompuChef recipe: a header one column to the right",
+                     "IN.TXT:6: error: OTHER recipe: no end line before the end of the file",
+                     "IN.TXT: 0 recipes (Other 0, Larderly 0, CompChef 0, MealMast 0, MRS-Mast 0, Griddle 0, "
+                     "Vittles 0), 2 problems"}}),
+    [](const auto& info) { return test_name_of(info.param.what); });
 
 TEST(Check, StatusPerFileAndUnreadableFiles) {
   Chow43Rig rig;
