@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -350,6 +352,124 @@ INSTANTIATE_TEST_SUITE_P(
                      "IN.TXT: 0 recipes (Other 0, Larderly 0, CompChef 0, MealMast 0, MRS-Mast 0, Griddle 0, "
                      "Vittles 0), 2 problems"}}),
     [](const auto& info) { return test_name_of(info.param.what); });
+
+// The first lines of each format, and inputs that break them behind a line
+// of chatter: the problem is named on line 2, unless it is a line inside.
+const std::vector<std::string> kLarderlyHead = {"-Begin Recipe Export-"};
+const std::vector<std::string> kCompuChefHead = {"    **********"};
+const std::vector<std::string> kMrsHead = {"MRS: MASTER RECIPE"};
+const std::vector<std::string> kVittlesHead = {"=====< RECIPE EXTRACTOR >====="};
+const std::vector<std::string> kOtherHead = {"---Start"};
+const std::vector<std::string> kGriddleHead = {"%%%%%%%%%%%%", "%%%%%  Pie"};
+const std::vector<std::string> kImportableHead = {"---------- Recipe via Meal-Master (tm) v8.05"};
+const std::vector<std::string> kExtractHead = {testing::kV615};
+
+// 201 lines and no end line: the 201st does not fit.
+std::vector<std::string> too_long(const std::vector<std::string>& head) {
+  std::vector<std::string> lines = joined({{"chatter"}, head});
+  lines.resize(1 + 201, "");
+  return lines;
+}
+
+std::vector<std::string> cut_off(const std::vector<std::string>& head) { return joined({{"chatter"}, head, {""}}); }
+
+struct CauseCase {
+  std::vector<std::string> lines;
+  std::string listed;
+};
+void PrintTo(const CauseCase& c, std::ostream* os) { *os << c.listed; }
+
+// Every cause of every format that stops a run, as the check words it.
+const std::vector<CauseCase> kCauses = {
+    {too_long(kLarderlyHead), "IN.TXT:2: error: Larderly recipe: no end line within 200 lines"},
+    {cut_off(kLarderlyHead), "IN.TXT:2: error: Larderly recipe: no end line before the end of the file"},
+    {too_long(kCompuChefHead), "IN.TXT:2: error: CompuChef recipe: no end line within 200 lines"},
+    {cut_off(kCompuChefHead), "IN.TXT:2: error: CompuChef recipe: no end line before the end of the file"},
+    {joined({{"chatter"}, kCompuChefHead, {"  Pie", "--- tear", "    *** Recipe end"}}),
+     "IN.TXT:4: error: CompuChef recipe: a tear line before the end line"},
+    {{"chatter", "     *********", "  Pie", "    *** Recipe end"},
+     "IN.TXT:2: error: CompuChef recipe: a header one column to the right"},
+    {too_long(kMrsHead), "IN.TXT:2: error: MRS recipe: no end line within 200 lines"},
+    {cut_off(kMrsHead), "IN.TXT:2: error: MRS recipe: no end line before the end of the file"},
+    {too_long(kVittlesHead), "IN.TXT:2: error: Vittles recipe: no end line within 200 lines"},
+    {cut_off(kVittlesHead), "IN.TXT:2: error: Vittles recipe: no end line before the end of the file"},
+    {too_long(kOtherHead), "IN.TXT:2: error: OTHER recipe: no end line within 200 lines"},
+    {cut_off(kOtherHead), "IN.TXT:2: error: OTHER recipe: no end line before the end of the file"},
+    {too_long(kGriddleHead), "IN.TXT:2: error: Griddle recipe: no end line within 200 lines"},
+    {cut_off(kGriddleHead), "IN.TXT:2: error: Griddle recipe: no end line before the end of the file"},
+    {too_long(kImportableHead), "IN.TXT:2: error: Meal-Master recipe: no end line within 200 lines"},
+    {cut_off(kImportableHead), "IN.TXT:2: error: Meal-Master recipe: no end line before the end of the file"},
+    {too_long(kExtractHead), "IN.TXT:2: error: Meal-Master recipe: no end line within 200 lines"},
+    {cut_off(kExtractHead), "IN.TXT:2: error: Meal-Master recipe: no end line before the end of the file"},
+    {joined({{"chatter"}, kExtractHead, {"", "Wrapped text", "-----"}}),
+     "IN.TXT:4: error: Meal-Master recipe: text in column 1 or 2"},
+};
+
+class CheckCause : public ::testing::TestWithParam<CauseCase> {};
+
+TEST_P(CheckCause, IsListedInItsOwnWordsWhereTheRunStops) {
+  Chow43Rig rig;
+  rig.machine.put_file("IN.TXT", crlf(GetParam().lines));
+  const CheckResult result = check(rig, {"IN.TXT"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.lines, (std::vector<std::string>{GetParam().listed,
+                                                    "IN.TXT: 0 recipes (Other 0, Larderly 0, CompChef 0, MealMast 0, "
+                                                    "MRS-Mast 0, Griddle 0, Vittles 0), 1 problem"}));
+  expect_check_agrees_with_the_run(GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, CheckCause, ::testing::ValuesIn(kCauses), [](const auto& info) {
+  const std::string& listed = info.param.listed;
+  return test_name_of(listed.substr(listed.find("error: ") + 7)) + "_" + std::to_string(info.index);
+});
+
+// What the manual page says behind `lead`, to the end of the sentence, with
+// its line breaks and the roff escapes it uses taken out.
+std::string manual_sentence(const std::string& lead) {
+  std::ifstream page(std::string(CHOW_SOURCE_DIR) + "/docs/chow43.1");
+  std::string line;
+  while (std::getline(page, line) && line.rfind(lead, 0) != 0) {
+  }
+  if (!page) return "";
+  std::string text = line.substr(lead.size());
+  while (text.back() != '.' && std::getline(page, line)) text += ' ' + line;
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.compare(i, 2, "\\-") == 0) {
+      plain += '-';
+      ++i;
+    } else if (text.compare(i, 2, "\\&") == 0) {
+      ++i;
+    } else {
+      plain += text[i];
+    }
+  }
+  return plain.substr(0, plain.size() - 1);
+}
+
+// The causes the manual names, with the format in brackets where only one
+// format has the cause, are the causes of the table.
+TEST(Check, NamesTheCausesTheManualPageLists) {
+  const std::string sentence = manual_sentence("The causes it names: ");
+  ASSERT_FALSE(sentence.empty()) << "no list of causes in docs/chow43.1";
+  EXPECT_EQ(sentence.find('\\'), std::string::npos) << "an escape left in: " << sentence;
+  std::set<std::string> in_the_manual;
+  for (std::size_t from = 0, comma = 0; comma != std::string::npos; from = comma + 2) {
+    comma = sentence.find(", ", from);
+    in_the_manual.insert(sentence.substr(from, comma - from));
+  }
+
+  std::map<std::string, std::set<std::string>> formats_by_cause;
+  for (const CauseCase& c : kCauses) {
+    const std::size_t error = c.listed.find("error: ") + 7, recipe = c.listed.find(" recipe: ");
+    formats_by_cause[c.listed.substr(recipe + 9)].insert(c.listed.substr(error, recipe - error));
+  }
+  std::set<std::string> in_the_table;
+  for (const auto& [cause, formats] : formats_by_cause) {
+    in_the_table.insert(formats.size() == 1 ? cause + " (" + *formats.begin() + ")" : cause);
+  }
+  EXPECT_EQ(in_the_manual, in_the_table);
+}
 
 TEST(Check, StatusPerFileAndUnreadableFiles) {
   Chow43Rig rig;
