@@ -162,26 +162,40 @@ RunResult run_on(const std::vector<std::string>& lines) {
 }
 
 // The broken recipe's first line (numbered from 1), found from the lines and
-// runs alone. A recipe still open where the named line is read (a tear line,
-// text in column 1 or 2) is cut off in a run of the lines before that line,
-// and that run names its first line. Otherwise the named line heads the
-// recipe (too long, cut off, a shifted header) or, where the capture put an
-// empty line behind its header, the line behind it.
+// runs alone. open_at(n) runs the lines before line n and then one that ends
+// only an importable recipe, as a header would: the run is cut off, naming
+// its first line, where a recipe is still open when line n is read.
+// - Nothing is open at the named line and it heads a recipe of the format:
+//   that recipe is too long, cut off or shifted; unless a run without it
+//   stops at the same place, as the recipe behind it does when its capture
+//   put an empty line behind its header.
+// - The line behind heads one and nothing is open there: its capture put an
+//   empty line behind it (the named line may end the recipe before).
+// - A recipe open at the named line fails there: a tear line, text in
+//   column 1 or 2.
+// - Else the named line heads a broken recipe, and so does the one behind
+//   it: the first one now, the other once the first is out.
 std::optional<long long> first_line_of_broken_recipe(const std::vector<std::string>& lines, const Problem& stop) {
   const long long count = static_cast<long long>(lines.size());
-  std::vector<std::string> before(lines.begin(), lines.begin() + std::clamp(stop.line - 1, 0LL, count));
-  // Ends an importable recipe as the named line may have; text to any other.
-  before.push_back(kTakenOut);
-  if (const std::optional<Problem> open = run_on(before).stop) {
-    if (open->format == stop.format) return open->line;
-    return std::nullopt;
-  }
   const auto heads = [&](long long number) {
     return number >= 1 && number <= count &&
            format_headed_by(lines[static_cast<std::size_t>(number - 1)]) == stop.format;
   };
+  const auto open_at = [&](long long number) {
+    std::vector<std::string> before(lines.begin(), lines.begin() + std::clamp(number - 1, 0LL, count));
+    before.push_back(kTakenOut);
+    return run_on(before).stop;
+  };
+  const auto stops_again_without = [&](long long number) {
+    std::vector<std::string> without = lines;
+    without[static_cast<std::size_t>(number - 1)] = kTakenOut;
+    return run_on(without).stop == stop;
+  };
+  const std::optional<Problem> open = open_at(stop.line);
+  if (!open && heads(stop.line) && !stops_again_without(stop.line)) return stop.line;
+  if (heads(stop.line + 1) && !open_at(stop.line + 1)) return stop.line + 1;
+  if (open) return open->format == stop.format ? std::optional(open->line) : std::nullopt;
   if (heads(stop.line)) return stop.line;
-  if (heads(stop.line + 1)) return stop.line + 1;
   return std::nullopt;
 }
 
@@ -334,6 +348,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "IN.TXT:6: error: Meal-Master recipe: text in column 1 or 2",
                      "IN.TXT: 1 recipe (Other 0, Larderly 0, CompChef 1, MealMast 0, MRS-Mast 0, Griddle 0, "
                      "Vittles 0), 2 problems"}},
+        // Where a capture put an empty line behind its header, the line
+        // before the header is named; here it heads a recipe of its own,
+        // which the header ends and which is fine.
+        ListingCase{"a recipe too long behind a recipe of a header only",
+                    joined({{"---------- Recipe via Meal-Master (tm) v8.05", "---------- Recipe via Meal-Master (tm) v8.05"},
+                            std::vector<std::string>(200, "  step")}),
+                    {"IN.TXT:1: error: Meal-Master recipe: no end line within 200 lines",
+                     "IN.TXT: 1 recipe (Other 0, Larderly 0, CompChef 0, MealMast 1, MRS-Mast 0, Griddle 0, "
+                     "Vittles 0), 1 problem"}},
         // A problem outside any capture has nothing to read again, not even
         // the lines of the recipe finished before it.
         ListingCase{"a problem outside a capture behind a finished recipe holding a first line",
