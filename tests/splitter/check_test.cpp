@@ -515,7 +515,11 @@ TEST(Check, AgreesWithTheRunOnGeneratedInputs) {
       {"chatter"}, {"> quoted ---Start"}, {"%%%%%%%%%%%%%%%", "%%%%%  Pie", "", "--- "},
       {"MRS: MASTER RECIPE", "Pie", "", " --- "}, {"    **********", "  Pie", "", "    *** Recipe end"},
       {"-Begin Recipe Export-", "", "Title: pie", "Keywords:", "", "-End Recipe Export-"},
-      {"     *********"}, {"--- tear"}, {"Wrapped"}, {"MMMMM----- Recipe via Meal-Master", "", "MMMMM"}};
+      {"     *********"}, {"--- tear"}, {"Wrapped"}, {"MMMMM----- Recipe via Meal-Master", "", "MMMMM"},
+      // An end line alone, headers that have an empty line put behind them,
+      // and text long enough to make a recipe too long.
+      {"    *** Recipe end"}, {"-begin recipe export-", "Title: pie"},
+      {"---------- Recipe via Meal-Master (tm) v8.05", "Title: Soup"}, std::vector<std::string>(197, "  step")};
   std::mt19937 random(20261212);
   int stopped = 0, several = 0;
   const int rounds = 300;
