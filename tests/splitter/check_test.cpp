@@ -352,8 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
         // before the header is named; here it heads a recipe of its own,
         // which the header ends and which is fine.
         ListingCase{"a recipe too long behind a recipe of a header only",
-                    joined({{"---------- Recipe via Meal-Master (tm) v8.05", "---------- Recipe via Meal-Master (tm) v8.05"},
-                            std::vector<std::string>(200, "  step")}),
+                    joined({{kMealMaster[0], kMealMaster[0]}, std::vector<std::string>(200, "  step")}),
                     {"IN.TXT:1: error: Meal-Master recipe: no end line within 200 lines",
                      "IN.TXT: 1 recipe (Other 0, Larderly 0, CompChef 0, MealMast 1, MRS-Mast 0, Griddle 0, "
                      "Vittles 0), 1 problem"}},
