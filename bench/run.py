@@ -2,9 +2,9 @@
 """Benchmark of chow43 against a copy baseline that moves the same bytes.
 
 Each timed command writes new files into a folder emptied of every file a
-command writes, after a `sync`: neither chow43 nor the baseline waits for the
-pages of an earlier round still going to disk, or empties a file full of them.
-That is the headline ratio. For each archive: a warm-up, then five rounds in
+command writes, after a `sync`, and reads its input from memory: neither
+chow43 nor the baseline waits for the pages of an earlier round still going
+to disk, or empties a file full of them. That is the headline ratio. For each archive: a warm-up, then five rounds in
 which chow43 (batch use: file name on standard input, screen to a file) and
 the baseline (`cat in > a; cat a > b`) run interleaved, and for the synthetic
 archives two floors too: the copy through a program's memory (dd) and
@@ -91,25 +91,30 @@ def remove_files(folder, names):
             os.remove(path)
 
 
-def prepare_round(folder, fresh):
-    """Fresh: no file of an earlier command is left, and all that was written
-    is on disk. Back to back: the files of the round before stay, except
-    MM2LDOUT, which is appended to."""
+def prepare_round(folder, name, fresh):
+    """Fresh: no file of an earlier command is left, all that was written is
+    on disk, and the input `name` has just been read, so that every command
+    reads it from memory: a host may take pages of the cache that stay
+    untouched while the sync waits. Back to back: the files of the round
+    before stay, except MM2LDOUT, which is appended to."""
     if fresh:
         remove_files(folder, CHOW43_OUTPUTS + BASELINE_OUTPUTS)
         subprocess.run(["sync"], check=True)
+        with open(os.path.join(folder, name), "rb") as f:
+            while f.read(1 << 20):
+                pass
     else:
         remove_files(folder, ["MM2LDOUT"])
 
 
 def chow43_round(folder, name, fresh=True):
-    prepare_round(folder, fresh)
+    prepare_round(folder, name, fresh)
     return run_timed([CHOW43], f"{name}\n".encode(), cwd=folder,
                      stdout_path=os.path.join(folder, "screen.txt"))
 
 
 def copy_round(folder, name, fresh=True):
-    prepare_round(folder, fresh)
+    prepare_round(folder, name, fresh)
     script = f"cat '{name}' > copy-a && cat copy-a > copy-b"
     return run_timed(["sh", "-c", script], cwd=folder)
 
@@ -118,20 +123,20 @@ def user_copy_round(folder, name, fresh=True):
     # cat hands a file-to-file copy to the kernel (copy_file_range), so its
     # bytes never pass through a program's memory; dd moves them through a
     # 128 KiB buffer with read and write, as any program that looks at them must.
-    prepare_round(folder, fresh)
+    prepare_round(folder, name, fresh)
     script = (f"dd if='{name}' of=copy-a bs=128k status=none && "
               f"dd if=copy-a of=copy-b bs=128k status=none")
     return run_timed(["sh", "-c", script], cwd=folder)
 
 
 def line_copy_round(folder, name, fresh=True):
-    prepare_round(folder, fresh)
+    prepare_round(folder, name, fresh)
     return run_timed([LINE_COPY, name], cwd=folder)
 
 
 def check_round(folder, name, fresh=True):
     # A check that lists problems ends with status 1; both are a whole run.
-    prepare_round(folder, fresh)
+    prepare_round(folder, name, fresh)
     return run_timed([CHOW43, "--check", name], cwd=folder, ok_statuses=(0, 1),
                      stdout_path=os.path.join(folder, "check.txt"))
 
@@ -253,7 +258,7 @@ def terminal_round(folder, name, index):
     timing = os.path.join(folder, "terminal-time")
     if os.path.exists(timing):
         os.remove(timing)
-    prepare_round(folder, fresh=True)
+    prepare_round(folder, name, fresh=True)
     # The session stays open after the run, so a vanished session means a
     # failure rather than an end not yet reported.
     script = (f"cd '{folder}' && s=$EPOCHREALTIME && "
