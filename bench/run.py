@@ -1,16 +1,26 @@
 #!/usr/bin/env python3
 """Benchmark of chow43 against a copy baseline that moves the same bytes.
 
-For each archive: a warm-up, then five rounds in which chow43 (batch use:
-file name on standard input, screen to a file) and the baseline
-(`cat in > a; cat a > b`) run interleaved, and for the synthetic archives
-line_copy too: the lines read and written twice through the program's own
-file layer and nothing else, the floor of chow43's own work. Prints the
-medians with their minimum and maximum (the machine's noise), the ratio of
-the medians, chow43's MB/s and its peak resident memory, and the same for
-`chow43 --check` on each synthetic archive; then the cost of a
-real terminal (tmux, 80x25) against the batch run, again interleaved, and
-how the figures stand against the targets.
+Each timed command writes new files into a folder emptied of every file a
+command writes, after a `sync`, and reads its input from memory: neither
+chow43 nor the baseline waits for the pages of an earlier round still going
+to disk, or empties a file full of them. That is the headline ratio. For each archive: a warm-up, then five rounds in
+which chow43 (batch use: file name on standard input, screen to a file) and
+the baseline (`cat in > a; cat a > b`) run interleaved, and for the synthetic
+archives two floors too: the copy through a program's memory (dd) and
+line_copy, the lines read and written twice through the program's own file
+layer and nothing else. Prints the medians with their minimum and maximum
+(the machine's noise), the ratio of the medians, chow43's MB/s and its peak
+resident memory, and the same for `chow43 --check` on each synthetic
+archive; then the cost of a real terminal (tmux, 80x25) against the batch
+run, again interleaved, and how the figures stand against the targets.
+
+Below each synthetic archive's figures, the same rounds of chow43 and the
+copy back to back, as this benchmark used to time them: each command writes
+over the files the round before left, with no `sync` between. Emptying such a
+file waits while its pages are still being written to disk, a cost that
+weighs on the copy and on chow43 alike and that a user who converts one
+archive does not meet.
 
 Environment: BENCH_SIZES (in MB; default "10 200" here, "10 200 1000" through
 `make bench`), BENCH_ROUNDS (default 5).
@@ -67,39 +77,66 @@ def run_timed(command, stdin_bytes=None, cwd=None, stdout_path=os.devnull, ok_st
     return float(elapsed), int(peak)
 
 
-def remove_outputs(folder):
-    # MM2LDOUT is appended to, so each run starts without it.
-    path = os.path.join(folder, "MM2LDOUT")
-    if os.path.exists(path):
-        os.remove(path)
+# Every file a timed command writes.
+CHOW43_OUTPUTS = ("LARDERLY", "COMPCHEF", "MEALMAST", "MRS-MAST", "VITTLES", "OTHER", "GRIDDLE",
+                  "IMPORT.MMF", "CC2LDOUT", "MM2LDOUT", "MR2LDOUT", "OT2LDOUT", "GR2LDOUT",
+                  "VT2LDOUT", "screen.txt", "check.txt")
+BASELINE_OUTPUTS = ("copy-a", "copy-b", "LINECOPY.1", "LINECOPY.2")
 
 
-def chow43_round(folder, name):
-    remove_outputs(folder)
+def remove_files(folder, names):
+    for name in names:
+        path = os.path.join(folder, name)
+        if os.path.exists(path):
+            os.remove(path)
+
+
+def prepare_round(folder, name, fresh):
+    """Fresh: no file of an earlier command is left, all that was written is
+    on disk, and the input `name` has just been read, so that every command
+    reads it from memory: a host may take pages of the cache that stay
+    untouched while the sync waits. Back to back: the files of the round
+    before stay, except MM2LDOUT, which is appended to."""
+    if fresh:
+        remove_files(folder, CHOW43_OUTPUTS + BASELINE_OUTPUTS)
+        subprocess.run(["sync"], check=True)
+        with open(os.path.join(folder, name), "rb") as f:
+            while f.read(1 << 20):
+                pass
+    else:
+        remove_files(folder, ["MM2LDOUT"])
+
+
+def chow43_round(folder, name, fresh=True):
+    prepare_round(folder, name, fresh)
     return run_timed([CHOW43], f"{name}\n".encode(), cwd=folder,
                      stdout_path=os.path.join(folder, "screen.txt"))
 
 
-def copy_round(folder, name):
+def copy_round(folder, name, fresh=True):
+    prepare_round(folder, name, fresh)
     script = f"cat '{name}' > copy-a && cat copy-a > copy-b"
     return run_timed(["sh", "-c", script], cwd=folder)
 
 
-def user_copy_round(folder, name):
+def user_copy_round(folder, name, fresh=True):
     # cat hands a file-to-file copy to the kernel (copy_file_range), so its
     # bytes never pass through a program's memory; dd moves them through a
     # 128 KiB buffer with read and write, as any program that looks at them must.
+    prepare_round(folder, name, fresh)
     script = (f"dd if='{name}' of=copy-a bs=128k status=none && "
               f"dd if=copy-a of=copy-b bs=128k status=none")
     return run_timed(["sh", "-c", script], cwd=folder)
 
 
-def line_copy_round(folder, name):
+def line_copy_round(folder, name, fresh=True):
+    prepare_round(folder, name, fresh)
     return run_timed([LINE_COPY, name], cwd=folder)
 
 
-def check_round(folder, name):
+def check_round(folder, name, fresh=True):
     # A check that lists problems ends with status 1; both are a whole run.
+    prepare_round(folder, name, fresh)
     return run_timed([CHOW43, "--check", name], cwd=folder, ok_statuses=(0, 1),
                      stdout_path=os.path.join(folder, "check.txt"))
 
@@ -120,9 +157,7 @@ def measure_check(folder, name, label):
         print(f"{label:40} {size_mb:8.1f} MB  {failure}")
         return
     finally:
-        for scratch in ("copy-a", "copy-b"):
-            if os.path.exists(os.path.join(folder, scratch)):
-                os.remove(os.path.join(folder, scratch))
+        remove_files(folder, CHOW43_OUTPUTS + BASELINE_OUTPUTS)
     print(f"{label:40} {size_mb:8.1f} MB  --check {spread(check_times)}  "
           f"copy {spread(copy_times)}  ratio {ratio_text(check_times, copy_times)}  "
           f"{size_mb / statistics.median(check_times):7.1f} MB/s  peak RSS {max(peaks) / 1024:6.1f} MiB",
@@ -134,45 +169,58 @@ def spread(times):
             f"(min {min(times):.3f}, max {max(times):.3f})")
 
 
+def timed_rounds(folder, name, runs, fresh):
+    """A warm-up, then ROUNDS rounds of every run in turn: the times of each
+    run by its label, and chow43's peak memory (KiB) in every round."""
+    times = {label: [] for label in runs}
+    peaks = []
+    for run in runs.values():
+        run(folder, name, fresh)
+    for _ in range(ROUNDS):
+        for label, run in runs.items():
+            elapsed, peak = run(folder, name, fresh)
+            times[label].append(elapsed)
+            if run is chow43_round:
+                peaks.append(peak)
+    return times, peaks
+
+
 def measure(folder, name, label, with_floor=False):
     """Returns chow43's and the copy's median times and chow43's peak memory
-    in MiB, or None if chow43 failed. With the floor, the copy through a
-    program's memory (dd) runs too, and the same lines go through chow43's
-    file layer alone (line_copy): what reading and writing them line by line
-    costs before any work on them."""
+    in MiB, fresh files each (the headline), or None if chow43 failed. With
+    the floor, the copy through a program's memory (dd) runs too, and the
+    same lines go through chow43's file layer alone (line_copy): what reading
+    and writing them line by line costs before any work on them; then chow43
+    and the copy back to back, the way this benchmark used to time them."""
     size_mb = os.path.getsize(os.path.join(folder, name)) / 1e6
-    others = {"copy": copy_round}
+    runs = {"chow43": chow43_round, "copy": copy_round}
     if with_floor:
-        others.update({"copy through memory (dd)": user_copy_round,
-                       "file layer alone (line_copy)": line_copy_round})
-    times = {label: [] for label in others}
+        runs.update({"copy through memory (dd)": user_copy_round,
+                     "file layer alone (line_copy)": line_copy_round})
     try:
-        chow43_round(folder, name)
-        for run in others.values():
-            run(folder, name)
-        chow_times, peaks = [], []
-        for _ in range(ROUNDS):
-            elapsed, peak = chow43_round(folder, name)
-            chow_times.append(elapsed)
-            peaks.append(peak)
-            for other, run in others.items():
-                times[other].append(run(folder, name)[0])
+        times, peaks = timed_rounds(folder, name, runs, fresh=True)
+        if with_floor:
+            back_to_back, _ = timed_rounds(folder, name, {"chow43": chow43_round, "copy": copy_round},
+                                           fresh=False)
     except RunFailed as failure:
         print(f"{label:40} {size_mb:8.1f} MB  {failure}")
         return None
     finally:
-        for scratch in ("copy-a", "copy-b", "LINECOPY.1", "LINECOPY.2"):
-            if os.path.exists(os.path.join(folder, scratch)):
-                os.remove(os.path.join(folder, scratch))
+        remove_files(folder, CHOW43_OUTPUTS + BASELINE_OUTPUTS)
+    chow_times = times["chow43"]
     chow, copy = statistics.median(chow_times), statistics.median(times["copy"])
     peak_mib = max(peaks) / 1024
     print(f"{label:40} {size_mb:8.1f} MB  chow43 {spread(chow_times)}  "
           f"copy {spread(times['copy'])}  ratio {ratio_text(chow_times, times['copy'])}  "
           f"{size_mb / chow:7.1f} MB/s  peak RSS {peak_mib:6.1f} MiB", flush=True)
-    for other in list(others)[1:]:
+    for other in list(runs)[2:]:
         print(f"{'':53} {other} {spread(times[other])}: "
               f"chow43 against it {ratio_text(chow_times, times[other])}, "
               f"it against copy {ratio_text(times[other], times['copy'])}", flush=True)
+    if with_floor:
+        print(f"{'':53} back to back: chow43 {spread(back_to_back['chow43'])}  "
+              f"copy {spread(back_to_back['copy'])}  "
+              f"ratio {ratio_text(back_to_back['chow43'], back_to_back['copy'])}", flush=True)
     return chow, copy, peak_mib
 
 
@@ -210,7 +258,7 @@ def terminal_round(folder, name, index):
     timing = os.path.join(folder, "terminal-time")
     if os.path.exists(timing):
         os.remove(timing)
-    remove_outputs(folder)
+    prepare_round(folder, name, fresh=True)
     # The session stays open after the run, so a vanished session means a
     # failure rather than an end not yet reported.
     script = (f"cd '{folder}' && s=$EPOCHREALTIME && "
@@ -262,7 +310,7 @@ def archive_name(size, ends):
 def report_targets(results, terminal_ratio):
     if not results:
         return
-    print("targets:")
+    print("targets (fresh files, after a sync):")
     for (size, ends), (chow, copy, _) in sorted(results.items()):
         ratio = chow / copy
         verdict = "met" if ratio <= TARGET_RATIO else "missed"

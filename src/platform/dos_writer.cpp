@@ -1,6 +1,5 @@
 #include "platform/dos_writer.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,7 +8,6 @@
 #include <utility>
 
 #include "platform/dos_errors.h"
-#include "platform/rewritten_files.h"
 
 namespace chow {
 
@@ -29,25 +27,8 @@ DosWriter::DosWriter(OpenedFile file, std::shared_ptr<OpenFiles> open_files, std
 
 DosWriter::~DosWriter() { close(); }
 
-void DosWriter::replace_contents(long long old_size) {
-  if (old_size > kEmptiedAtOnceUpTo && enlist_rewritten_file(descriptor())) {
-    cut_at_closing_ = true;
-  } else if (old_size > 0 && ::ftruncate(descriptor(), 0) != 0) {
-    throw FileError(write_failure_text(errno), "create " + name());
-  }
-}
-
-std::optional<FileError> DosWriter::cut_old_tail() {
-  if (!std::exchange(cut_at_closing_, false)) return std::nullopt;
-  dismiss_rewritten_file(descriptor());
-  // The position is where the last write ended, also after one that failed.
-  const off_t written = ::lseek(descriptor(), 0, SEEK_CUR);
-  struct stat status;
-  if (written < 0 || ::fstat(descriptor(), &status) != 0) return FileError(write_failure_text(errno), "write " + name());
-  if (status.st_size > written && ::ftruncate(descriptor(), written) != 0) {
-    return FileError(write_failure_text(errno), "write " + name());
-  }
-  return std::nullopt;
+void DosWriter::empty_file() {
+  if (::ftruncate(descriptor(), 0) != 0) throw FileError(write_failure_text(errno), "create " + name());
 }
 
 void DosWriter::write_line(std::string_view line) {
@@ -139,8 +120,6 @@ std::optional<FileError> DosWriter::close() {
   }
   // The descriptor must outlive every write queued for it.
   if (file_thread_ != nullptr) file_thread_->finish(channel_);
-  std::optional<FileError> cut_failure = cut_old_tail();
-  if (!failure) failure = cut_failure;
   if (file_thread_ != nullptr) {
     // Every byte is written; a closing that fails all the same is reported
     // when the file system next closes all or settles.

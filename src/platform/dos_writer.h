@@ -13,8 +13,6 @@ namespace chow {
 
 inline constexpr std::size_t kWriteBufferSize = 64 * 1024;
 inline constexpr std::size_t kFirstBufferBehind = 4 * 1024;
-/// An existing file up to this size is emptied before it is written over.
-inline constexpr long long kEmptiedAtOnceUpTo = 64 * 1024;
 
 class DosWriter final : public TextWriter, public DosFile {
  public:
@@ -26,13 +24,10 @@ class DosWriter final : public TextWriter, public DosFile {
   /// Flushes best-effort: a destructor has no one to report to.
   ~DosWriter() override;
 
-  /// Makes the lines written replace the `old_size` bytes the file holds. A
-  /// small file is emptied at once, so that nothing of it outlives this
-  /// call. A larger one is written over from its start, and what is left of
-  /// it behind the new lines is cut off at closing: emptying it first would
-  /// wait while its old pages are still being written to disk, and writing
-  /// into pages already there is cheaper than taking new ones.
-  void replace_contents(long long old_size);
+  /// Cuts the file to nothing at once, before anything is written to it: a
+  /// run that stops at any point after this, however it stops, leaves in the
+  /// file only what it wrote there, never bytes of an earlier run.
+  void empty_file();
   void write_line(std::string_view line) override;
   void write_lines(std::string_view lines) override;
   std::optional<FileError> close() override;
@@ -43,16 +38,12 @@ class DosWriter final : public TextWriter, public DosFile {
   void write_through(std::string_view bytes);
   /// Throws the failure of a write behind, if one failed since the last time.
   void report_failure_behind();
-  /// Cuts off what is left of the old file behind the lines written, once
-  /// every write is done. Returns the failure.
-  std::optional<FileError> cut_old_tail();
 
   std::vector<char> buffer_;
   std::size_t largest_buffer_;
   std::size_t used_ = 0;
   std::shared_ptr<FileThread> file_thread_;
   FileChannel channel_;
-  bool cut_at_closing_ = false;
 };
 
 }  // namespace chow

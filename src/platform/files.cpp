@@ -62,13 +62,16 @@ class DirectoryFileSystem final : public FileSystem {
   }
 
   std::unique_ptr<TextWriter> create(std::string_view name) override {
-    // Not emptied on opening: the name may have been an open file's, which
-    // must survive the refusal.
+    // Emptied only once opened: the name may have been an open file's,
+    // which must survive the refusal.
     OpenedFile file = open_file(name, O_WRONLY | O_CREAT, "create");
     struct stat status;
-    const bool regular = ::fstat(file.descriptor, &status) == 0 && S_ISREG(status.st_mode);
+    const bool holds_bytes = ::fstat(file.descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
     auto writer = make_writer(std::move(file));
-    if (regular) writer->replace_contents(status.st_size);
+    // A new file is left alone: cutting even an empty file makes ext4 treat
+    // it as a file replaced by truncation and start writing all of it to disk
+    // when it is closed, on the run's time.
+    if (holds_bytes) writer->empty_file();
     return writer;
   }
 

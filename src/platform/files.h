@@ -119,7 +119,7 @@ class FileSystem {
   std::unique_ptr<TextReader> open_for_reading(std::string_view name) {
     return open_for_reading(name, LineEnds::kDos);
   }
-  /// Creates the file anew (emptying an existing one).
+  /// Creates the file anew: an existing one is empty when this returns.
   virtual std::unique_ptr<TextWriter> create(std::string_view name) = 0;
   /// Opens for appending: writing starts at the first Ctrl-Z (26) within the
   /// last 128 bytes, overwriting it, else at the end; a missing file is

@@ -9,8 +9,6 @@
 #include <cstring>
 #include <exception>
 
-#include "platform/stop_signals.h"
-
 namespace chow {
 
 namespace {
@@ -19,6 +17,9 @@ namespace {
 // modes are put back.
 constexpr char kPlainReset[] = "\x1b[0m\x1b[?7h\x1b[0 q\x1b[?25h";
 
+constexpr int kGuardedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kSignalCount = sizeof kGuardedSignals / sizeof kGuardedSignals[0];
+
 // Signal handlers can reach only plain globals.
 struct Saved {
   std::atomic<bool> active{false};
@@ -26,7 +27,7 @@ struct Saved {
   bool have_modes = false;
   termios modes{};
   int output_fd = -1;
-  struct sigaction previous_actions[kStopSignalCount];
+  struct sigaction previous_actions[kSignalCount];
   std::terminate_handler previous_terminate = nullptr;
   bool exit_hook_registered = false;
 };
@@ -67,10 +68,23 @@ void on_terminate() {
   std::abort();
 }
 
-void install_signal_handlers() { install_stop_handler(on_signal, SA_RESETHAND, saved.previous_actions); }
+void install_signal_handlers() {
+  struct sigaction action {};
+  action.sa_handler = on_signal;
+  sigemptyset(&action.sa_mask);
+  for (int signal_number : kGuardedSignals) sigaddset(&action.sa_mask, signal_number);
+  action.sa_flags = SA_RESETHAND;
+  for (int i = 0; i < kSignalCount; ++i) {
+    ::sigaction(kGuardedSignals[i], nullptr, &saved.previous_actions[i]);
+    // A signal the shell told us to ignore (a background job's SIGINT)
+    // stays ignored.
+    if (saved.previous_actions[i].sa_handler == SIG_IGN) continue;
+    ::sigaction(kGuardedSignals[i], &action, nullptr);
+  }
+}
 
 void uninstall_signal_handlers() {
-  for (int i = 0; i < kStopSignalCount; ++i) ::sigaction(kStopSignals[i], &saved.previous_actions[i], nullptr);
+  for (int i = 0; i < kSignalCount; ++i) ::sigaction(kGuardedSignals[i], &saved.previous_actions[i], nullptr);
 }
 
 }  // namespace

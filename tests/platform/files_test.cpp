@@ -1,7 +1,6 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -110,7 +109,7 @@ TEST_P(WriterModes, ReportsAFailedWriteOnceByClosingAtTheLatest) {
   DosWriter out = writer("OUT", 4, O_RDONLY);
   std::optional<FileError> failure;
   try {
-    out.replace_contents(3);
+    out.empty_file();
   } catch (const FileError& error) {
     failure = error;
   }
@@ -130,37 +129,6 @@ TEST_P(WriterModes, ReportsAFailedWriteOnceByClosingAtTheLatest) {
   EXPECT_EQ(file("OUT"), "old");
 }
 
-// Lines written over a large existing file replace it whole: what is left
-// of the old file is cut off at closing, and a tail that cannot be cut off
-// is a failure, never a file that looks whole.
-TEST_P(WriterModes, ReplacesTheOldContentsWholeOrReportsTheOldTail) {
-  const std::vector<std::string> lines = {"new", std::string(30, 'n'), ""};
-  const std::string old_contents(kEmptiedAtOnceUpTo + 1, 'o');
-  put("OUT", old_contents);
-  {
-    DosWriter out = writer("OUT", 8, O_WRONLY);
-    out.replace_contents(static_cast<long long>(old_contents.size()));
-    for (const auto& line : lines) out.write_line(line);
-    EXPECT_EQ(out.close(), std::nullopt);
-  }
-  EXPECT_EQ(file("OUT"), chow::testing::crlf(lines));
-
-  // A file sealed against shrinking takes the writes but refuses the cut.
-  const int sealed = ::memfd_create("SEALED", MFD_ALLOW_SEALING);
-  ASSERT_GE(sealed, 0);
-  ASSERT_EQ(::write(sealed, old_contents.data(), old_contents.size()), static_cast<ssize_t>(old_contents.size()));
-  ASSERT_EQ(::lseek(sealed, 0, SEEK_SET), 0);
-  ASSERT_EQ(::fcntl(sealed, F_ADD_SEALS, F_SEAL_SHRINK), 0);
-  DosWriter out(OpenedFile{sealed, {}, "SEALED"}, std::make_shared<OpenFiles>(), 8,
-                GetParam() ? file_thread_ : nullptr);
-  out.replace_contents(static_cast<long long>(old_contents.size()));
-  out.write_line("new");
-  const std::optional<FileError> failure = out.close();
-  ASSERT_TRUE(failure.has_value());
-  EXPECT_EQ(failure->text(), "Device I/O error");
-  EXPECT_EQ(failure->place(), "write SEALED");
-}
-
 // A descriptor is closed behind the program once its writes are done; a
 // closing that fails is kept until asked for, once, after settling.
 TEST(FileThread, ReportsAFailedClosingOnceAfterSettling) {
@@ -175,7 +143,10 @@ TEST(FileThread, ReportsAFailedClosingOnceAfterSettling) {
   EXPECT_FALSE(file_thread.take_close_failure().has_value());
 }
 
-TEST_F(FilesTest, CreateReplacesWhatAnExistingFileHeld) {
+// An existing file is empty as soon as it is created, before any line is
+// written or the file closed, whatever its size: nothing of it can outlive
+// a run stopped at any point.
+TEST_F(FilesTest, CreateEmptiesAnExistingFileAtOnce) {
   struct Case {
     std::string old_contents;
     std::vector<std::string> lines;
@@ -184,14 +155,13 @@ TEST_F(FilesTest, CreateReplacesWhatAnExistingFileHeld) {
       {"old contents\r\n", {"new"}},
       {"old contents\r\n", {}},
       {"o\r\n", {"longer than the old", "file"}},
-      // Large files are written over and cut at closing.
       {std::string(300000, 'o'), {std::string(70000, 'n'), "end"}},
       {std::string(300000, 'o'), {}},
-      {std::string(kEmptiedAtOnceUpTo + 1, 'o'), {std::string(kEmptiedAtOnceUpTo + 1, 'n')}},
   };
   for (const Case& c : cases) {
     put("OUT", c.old_contents);
     auto writer = files_->create("OUT");
+    EXPECT_EQ(fs::file_size(dir_ / "OUT"), 0u) << c.old_contents.size() << " bytes before";
     for (const auto& line : c.lines) writer->write_line(line);
     files_->close_all();
     EXPECT_EQ(file("OUT"), chow::testing::crlf(c.lines)) << c.old_contents.size() << " bytes before";
@@ -410,26 +380,6 @@ TEST(FilesDiskFull, ASizeLimitIsDiskFullAndTheOtherFilesStillClose) {
   EXPECT_EQ(status, 0);
   EXPECT_EQ(fs::file_size(dir / "BIG"), kLimit);  // the short write was carried on to the limit
   EXPECT_EQ(read_bytes(dir / "SMALL"), "small\r\n");
-}
-
-// A run stopped by a signal leaves only new lines in a file it was writing
-// over: the old file's tail never shows behind them.
-TEST(FilesStopped, AStoppingSignalCutsTheFilesBeingWrittenOver) {
-  TempDir dir;
-  const std::string old_contents(1 << 20, 'o');
-  write_bytes(dir / "OUT", old_contents);
-  const std::vector<std::string> lines(20000, "new line");
-  const int status = in_child([&] {
-    auto files = make_directory_file_system(dir.path().string());
-    auto out = files->create("OUT");
-    for (const auto& line : lines) out->write_line(line);
-    ::raise(SIGTERM);
-    return 4;
-  });
-  EXPECT_EQ(status, 100 + SIGTERM);
-  const std::string left = read_bytes(dir / "OUT");
-  EXPECT_LT(left.size(), old_contents.size());
-  EXPECT_EQ(left, chow::testing::crlf(lines).substr(0, left.size()));
 }
 
 TEST(FilesPermission, AFileThatMayNotBeWrittenIsPermissionDenied) {
