@@ -42,8 +42,7 @@ constexpr auto kPatience = std::chrono::seconds(30);
 
 std::vector<std::string> output_names() {
   std::vector<std::string> names(kIntermediateFileNames.begin(), kIntermediateFileNames.end());
-  names.insert(names.end(), kExportFilesCreatedAnew.begin(), kExportFilesCreatedAnew.end());
-  names.emplace_back(kMealMasterExportFile);
+  for (const ExportFile& file : kExportFiles) names.emplace_back(file.name);
   return names;
 }
 
@@ -91,8 +90,8 @@ std::set<std::string> not_reached(Moment moment) {
   switch (moment) {
     case Moment::kFirstPhase:
     case Moment::kConversionWait: {
-      std::set<std::string> names(kExportFilesCreatedAnew.begin(), kExportFilesCreatedAnew.end());
-      names.emplace(kMealMasterExportFile);
+      std::set<std::string> names;
+      for (const ExportFile& file : kExportFiles) names.emplace(file.name);
       return names;
     }
     case Moment::kConversion:  // the MRS converter, after CompuChef and both Meal-Master ones
