@@ -6,7 +6,7 @@
 #include "chow43/check.h"
 #include "chow43/chow43.h"
 #include "console/program.h"
-#include "platform/host.h"
+#include "host/host.h"
 
 int main(int argc, char** argv) {
   const chow::CommandLine command = chow::parse_chow43_arguments(chow::arguments_of(argc, argv));

@@ -5,7 +5,7 @@
 #include "config/arguments.h"
 #include "config/configuration.h"
 #include "console/program.h"
-#include "platform/host.h"
+#include "host/host.h"
 
 int main(int argc, char** argv) {
   const chow::ChowcfgCommand command = chow::parse_chowcfg_arguments(chow::arguments_of(argc, argv));

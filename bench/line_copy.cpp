@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/files.h"
+#include "files/files.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/display.h"
-#include "platform/keyboard.h"
-#include "platform/screen.h"
-#include "platform/speaker.h"
+#include "terminal/display.h"
+#include "terminal/keyboard.h"
+#include "terminal/screen.h"
+#include "terminal/speaker.h"
 
 namespace chow {
 

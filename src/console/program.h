@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "platform/files.h"
+#include "files/files.h"
 
 namespace chow {
 

@@ -10,8 +10,8 @@
 #include "console/program.h"
 #include "contract/phases.h"
 #include "casing/casing.h"
-#include "platform/dos_text.h"
-#include "platform/files.h"
+#include "text/dos_text.h"
+#include "files/files.h"
 
 namespace chow {
 

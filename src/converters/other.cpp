@@ -5,7 +5,7 @@
 
 #include "converters/converter_frame.h"
 #include "converters/converters.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace chow {
 

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-#include "platform/text.h"
+#include "text/text.h"
 #include "splitter/capture_formats.h"
 #include "splitter/recognition.h"
 

@@ -2,7 +2,7 @@
 // keywords cased as the options file says and their end line normalised.
 #include <string>
 
-#include "platform/text.h"
+#include "text/text.h"
 #include "splitter/capture_formats.h"
 #include "splitter/recognition.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/text.h"
+#include "text/text.h"
 #include "splitter/capture_formats.h"
 #include "splitter/recognition.h"
 

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string_view>
 
-#include "platform/screen.h"
+#include "terminal/screen.h"
 
 namespace chow {
 

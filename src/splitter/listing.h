@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "console/console.h"
-#include "platform/files.h"
+#include "files/files.h"
 
 namespace chow {
 

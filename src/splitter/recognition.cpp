@@ -1,6 +1,6 @@
 #include "splitter/recognition.h"
 
-#include "platform/text.h"
+#include "text/text.h"
 #include "splitter/capture.h"
 #include "splitter/error_screens.h"
 

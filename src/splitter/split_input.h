@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "console/program.h"
-#include "platform/files.h"
+#include "files/files.h"
 #include "splitter/board.h"
 #include "splitter/recipe_problem.h"
 

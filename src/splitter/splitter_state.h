@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "casing/casing.h"
-#include "platform/dos_text.h"
+#include "text/dos_text.h"
 #include "splitter/line_source.h"
 #include "splitter/phase_output.h"
 #include "splitter/recipe_problem.h"

@@ -1,6 +1,6 @@
 #include "splitter/startup.h"
 
-#include "platform/text.h"
+#include "text/text.h"
 #include "splitter/listing.h"
 
 namespace chow {

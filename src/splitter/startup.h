@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "console/console.h"
-#include "platform/files.h"
+#include "files/files.h"
 
 namespace chow {
 

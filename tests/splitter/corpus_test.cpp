@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "chow43_rig.h"
-#include "platform/text.h"
+#include "text/text.h"
 #include "splitter/recognition.h"
 
 namespace chow {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/speaker.h"
+#include "terminal/speaker.h"
 
 namespace chow {
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "platform/keyboard.h"
+#include "terminal/keyboard.h"
 
 namespace chow {
 
