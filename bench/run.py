@@ -50,6 +50,7 @@ TARGET_RATIO = 1.5
 TARGET_SIZE = 200
 TARGET_PEAK_MIB = 16.0
 TARGET_TERMINAL_RATIO = 1.15
+TARGET_KEEP_GOING_RATIO = 1.05
 # A terminal run that has not ended after this long has hung.
 TERMINAL_TIMEOUT_S = 600
 
@@ -80,7 +81,7 @@ def run_timed(command, stdin_bytes=None, cwd=None, stdout_path=os.devnull, ok_st
 # Every file a timed command writes.
 CHOW43_OUTPUTS = ("LARDERLY", "COMPCHEF", "MEALMAST", "MRS-MAST", "VITTLES", "OTHER", "GRIDDLE",
                   "IMPORT.MMF", "CC2LDOUT", "MM2LDOUT", "MR2LDOUT", "OT2LDOUT", "GR2LDOUT",
-                  "VT2LDOUT", "screen.txt", "check.txt")
+                  "VT2LDOUT", "REJECTS", "screen.txt", "check.txt")
 BASELINE_OUTPUTS = ("copy-a", "copy-b", "LINECOPY.1", "LINECOPY.2")
 
 
@@ -110,6 +111,21 @@ def prepare_round(folder, name, fresh):
 def chow43_round(folder, name, fresh=True):
     prepare_round(folder, name, fresh)
     return run_timed([CHOW43], f"{name}\n".encode(), cwd=folder,
+                     stdout_path=os.path.join(folder, "screen.txt"))
+
+
+def named_round(folder, name, fresh=True):
+    # The file named on the command line, as keep_going_round names it.
+    prepare_round(folder, name, fresh)
+    return run_timed([CHOW43, name], stdin_bytes=b"", cwd=folder,
+                     stdout_path=os.path.join(folder, "screen.txt"))
+
+
+def keep_going_round(folder, name, fresh=True):
+    # A well-formed archive sets nothing aside: the cost is that of keeping
+    # each recipe's lines in case it must be given up.
+    prepare_round(folder, name, fresh)
+    return run_timed([CHOW43, "--keep-going", name], stdin_bytes=b"", cwd=folder,
                      stdout_path=os.path.join(folder, "screen.txt"))
 
 
@@ -171,17 +187,16 @@ def spread(times):
 
 def timed_rounds(folder, name, runs, fresh):
     """A warm-up, then ROUNDS rounds of every run in turn: the times of each
-    run by its label, and chow43's peak memory (KiB) in every round."""
+    run by its label, and its peak memory (KiB) in every round."""
     times = {label: [] for label in runs}
-    peaks = []
+    peaks = {label: [] for label in runs}
     for run in runs.values():
         run(folder, name, fresh)
     for _ in range(ROUNDS):
         for label, run in runs.items():
             elapsed, peak = run(folder, name, fresh)
             times[label].append(elapsed)
-            if run is chow43_round:
-                peaks.append(peak)
+            peaks[label].append(peak)
     return times, peaks
 
 
@@ -196,7 +211,9 @@ def measure(folder, name, label, with_floor=False):
     runs = {"chow43": chow43_round, "copy": copy_round}
     if with_floor:
         runs.update({"copy through memory (dd)": user_copy_round,
-                     "file layer alone (line_copy)": line_copy_round})
+                     "file layer alone (line_copy)": line_copy_round,
+                     "named on the command line": named_round,
+                     "--keep-going": keep_going_round})
     try:
         times, peaks = timed_rounds(folder, name, runs, fresh=True)
         if with_floor:
@@ -209,7 +226,7 @@ def measure(folder, name, label, with_floor=False):
         remove_files(folder, CHOW43_OUTPUTS + BASELINE_OUTPUTS)
     chow_times = times["chow43"]
     chow, copy = statistics.median(chow_times), statistics.median(times["copy"])
-    peak_mib = max(peaks) / 1024
+    peak_mib = max(peaks["chow43"]) / 1024
     print(f"{label:40} {size_mb:8.1f} MB  chow43 {spread(chow_times)}  "
           f"copy {spread(times['copy'])}  ratio {ratio_text(chow_times, times['copy'])}  "
           f"{size_mb / chow:7.1f} MB/s  peak RSS {peak_mib:6.1f} MiB", flush=True)
@@ -218,6 +235,10 @@ def measure(folder, name, label, with_floor=False):
               f"chow43 against it {ratio_text(chow_times, times[other])}, "
               f"it against copy {ratio_text(times[other], times['copy'])}", flush=True)
     if with_floor:
+        print(f"{'':53} --keep-going against the plain run named the same way: "
+              f"{ratio_text(times['--keep-going'], times['named on the command line'])} "
+              f"(target at most {TARGET_KEEP_GOING_RATIO}), "
+              f"peak RSS {max(peaks['--keep-going']) / 1024:.1f} MiB", flush=True)
         print(f"{'':53} back to back: chow43 {spread(back_to_back['chow43'])}  "
               f"copy {spread(back_to_back['copy'])}  "
               f"ratio {ratio_text(back_to_back['chow43'], back_to_back['copy'])}", flush=True)
