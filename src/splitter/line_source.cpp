@@ -27,29 +27,45 @@ bool LineSource::next_file() {
 
 void LineSource::begin_capture(std::string_view first_line) {
   capturing_ = true;
+  keeping_ = keeps_capture_lines_;
   capture_first_line_ = line_number_;
-  kept_count_ = 0;
+  forget_kept_lines();
   if (keeps_capture_lines_) first_line_text_.assign(first_line);
 }
 
 void LineSource::end_capture() {
   capturing_ = false;
+  keeping_ = false;
+  forget_kept_lines();
+}
+
+void LineSource::forget_kept_lines() {
   kept_count_ = 0;
+  first_unheld_ = 0;
+  held_.clear();
+}
+
+void LineSource::hold_kept_lines() {
+  std::size_t size = 0;
+  for (std::size_t i = first_unheld_; i < kept_count_; ++i) size += kept_lines_[i].text.size();
+  char* at = held_.emplace_back(new char[std::max<std::size_t>(size, 1)]).get();
+  for (std::size_t i = first_unheld_; i < kept_count_; ++i) {
+    std::string_view& text = kept_lines_[i].text;
+    std::copy(text.begin(), text.end(), at);
+    text = std::string_view(at, text.size());
+    at += text.size();
+  }
+  first_unheld_ = kept_count_;
 }
 
 void LineSource::read_capture_again() {
   // At the front: lines still waiting to be read again come after these,
   // as they came after them the first time.
-  read_again_.insert(read_again_.begin(), std::make_move_iterator(kept_.begin()),
-                     std::make_move_iterator(kept_.begin() + static_cast<std::ptrdiff_t>(kept_count_)));
+  std::vector<NumberedLine> again;
+  again.reserve(kept_count_);
+  for (std::size_t i = 0; i < kept_count_; ++i) again.push_back({kept_lines_[i].number, std::string(kept_lines_[i].text)});
+  read_again_.insert(read_again_.begin(), std::make_move_iterator(again.begin()), std::make_move_iterator(again.end()));
   end_capture();
-}
-
-void LineSource::keep(std::string_view line) {
-  if (kept_count_ == kept_.size()) kept_.emplace_back();
-  NumberedLine& kept = kept_[kept_count_++];
-  kept.number = line_number_;
-  kept.text.assign(line);
 }
 
 bool LineSource::take_line_read_again(CurrentLine& line) {
@@ -57,7 +73,11 @@ bool LineSource::take_line_read_again(CurrentLine& line) {
   line_number_ = again.number;
   line.take(std::move(again.text));
   read_again_.pop_front();
-  if (keeps_capture_lines_ && capturing_) keep(line);
+  if (keeping_) {
+    // The line's bytes go with the next line read again: held at once.
+    keep(line);
+    hold_kept_lines();
+  }
   return true;
 }
 

@@ -4,6 +4,7 @@
 // has the lines it read behind its first line handed back, so that they are
 // examined again as if the recipe had never started.
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <memory>
@@ -64,13 +65,13 @@ class LineSource {
   /// line, and a capture never reads on into the next file.
   bool read(CurrentLine& line) {
     if (!read_again_.empty()) return take_line_read_again(line);
+    if (keeping_) return read_and_keep(line);
     std::string_view view;
     const bool read = reader_->read_line(view);
     line.refer_to(view);
     if (!read) return false;
     ++line_number_;
     ++lines_read_;
-    if (keeps_capture_lines_ && capturing_) keep(view);
     return true;
   }
 
@@ -109,7 +110,30 @@ class LineSource {
   };
 
   bool take_line_read_again(CurrentLine& line);
-  void keep(std::string_view line);
+  bool read_and_keep(CurrentLine& line) {
+    // The lines kept so far are views of the reader's bytes, which a read
+    // that has to bring in the next piece gives up.
+    if (!reader_->lines_ahead()) hold_kept_lines();
+    std::string_view view;
+    const bool read = reader_->read_line(view);
+    line.refer_to(view);
+    if (!read) return false;
+    ++line_number_;
+    ++lines_read_;
+    keep(view);
+    return true;
+  }
+  /// Every line of a capture goes through here in a keep-going run or a
+  /// check, so it keeps the line where it is, a view of the reader's bytes:
+  /// they are copied only when the reader is about to give them up.
+  void keep(std::string_view line) {
+    if (kept_count_ == kept_lines_.size()) kept_lines_.resize(std::max<std::size_t>(256, 2 * kept_lines_.size()));
+    kept_lines_[kept_count_++] = {line_number_, line};
+  }
+  /// Copies the kept lines that are still views of the reader's bytes into
+  /// bytes of the source's own.
+  void hold_kept_lines();
+  void forget_kept_lines();
   void open_file();
 
   FileSystem& files_;
@@ -122,10 +146,19 @@ class LineSource {
   std::string first_line_text_;
   bool keeps_capture_lines_;
   bool capturing_ = false;
-  // The lines of the capture under way behind its first line; the strings
-  // keep their capacity from capture to capture.
-  std::vector<NumberedLine> kept_;
+  /// Capturing, where the capture's lines are kept.
+  bool keeping_ = false;
+  // The lines of the capture under way behind its first line. From
+  // `first_unheld_` on they are views of the reader's bytes; those before
+  // point into `held_`, blocks that never move once filled.
+  struct KeptLine {
+    long long number;
+    std::string_view text;
+  };
+  std::vector<KeptLine> kept_lines_;
   std::size_t kept_count_ = 0;
+  std::size_t first_unheld_ = 0;
+  std::vector<std::unique_ptr<char[]>> held_;
   std::deque<NumberedLine> read_again_;
 };
 

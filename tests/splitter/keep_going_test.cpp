@@ -314,5 +314,22 @@ TEST(SeveralFiles, TheBoardCountsEveryLineRead) {
   EXPECT_EQ(testing::screen_rows(rig.waits.screens.at(0))[1], "                          E.O.F. at Line  9");
 }
 
+// A recipe far longer in bytes than a piece the reader takes at a time: the
+// lines kept to be read again outlive the pieces they were read from.
+TEST(KeepGoingFiles, LinesKeptAcrossPiecesOfTheInput) {
+  Lines broken = {"---Start"};
+  for (int line = 0; line < 150; ++line) broken.push_back(std::to_string(line) + std::string(8000, 'x'));
+  const Lines good = {"=====< RECIPE EXTRACTOR >=====", "Good", "", "--- tear"};
+  broken.insert(broken.begin() + 100, good.begin(), good.end());
+  Chow43Rig rig;
+  rig.machine.put_file("IN.TXT", crlf(broken));
+  ASSERT_EQ(rig.run_request({{"IN.TXT"}, true}), 1);
+  Lines rejects = broken;
+  rejects.erase(rejects.begin() + 100, rejects.begin() + 104);
+  rejects.insert(rejects.begin(), ":: chow43: IN.TXT:1: OTHER recipe: no end line before the end of the file");
+  EXPECT_EQ(rig.file("REJECTS"), crlf(rejects));
+  EXPECT_EQ(rig.file("VITTLES"), intermediate({"=====< RECIPE EXTRACTOR >=====", "Good", " ", "--- tear"}));
+}
+
 }  // namespace
 }  // namespace chow
