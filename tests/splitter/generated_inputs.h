@@ -37,8 +37,9 @@ inline std::vector<std::string> generated_input(std::mt19937& random) {
       {"-Begin Recipe Export-", "", "Title: pie", "Keywords:", "", "-End Recipe Export-"},
       {"     *********"}, {"--- tear"}, {"Wrapped"}, {"MMMMM----- Recipe via Meal-Master", "", "MMMMM"},
       // An end line alone, headers that have an empty line put behind them,
-      // and text long enough to make a recipe too long.
-      {"    *** Recipe end"}, {"-begin recipe export-", "Title: pie"},
+      // text long enough to make a recipe too long, and a row of percent
+      // signs that heads no recipe and hides the line behind it.
+      {"    *** Recipe end"}, {"%%%%%%%%%%%%"}, {"-begin recipe export-", "Title: pie"},
       {"---------- Recipe via Meal-Master (tm) v8.05", "Title: Soup"}, std::vector<std::string>(197, "  step")};
   std::vector<std::string> lines;
   const int count = 1 + static_cast<int>(random() % 8);
