@@ -5,6 +5,7 @@
 // draw their inputs from here.
 
 #include <cstddef>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,6 +48,26 @@ inline std::vector<std::string> generated_input(std::mt19937& random) {
     const auto& piece = pieces[random() % pieces.size()];
     const std::size_t kept = random() % 4 == 0 ? 1 + random() % piece.size() : piece.size();
     lines.insert(lines.end(), piece.begin(), piece.begin() + static_cast<long>(kept));
+  }
+  return lines;
+}
+
+/// The same lines, each one different from every other, so that a line
+/// found again (in REJECTS) names its place in the input. Behind most lines
+/// goes "#<index>#", which no capture or first-line test looks at. Empty
+/// lines, rows of hyphens and "MMMMM" mean what they mean by their whole
+/// text, which the tests read with trailing blanks taken off: they get one
+/// more trailing blank than the line of the same text before them.
+inline std::vector<std::string> with_serials(std::vector<std::string> lines) {
+  std::map<std::string, std::size_t> blanks_behind;
+  for (std::size_t index = 0; index < lines.size(); ++index) {
+    std::string& line = lines[index];
+    const std::string text = line.substr(0, line.find_last_not_of(' ') + 1);
+    if (text.find_first_not_of("-M") == std::string::npos) {
+      line.append(blanks_behind[text]++, ' ');
+    } else {
+      line.append(" #" + std::to_string(index) + "#");
+    }
   }
   return lines;
 }
