@@ -14,16 +14,25 @@
 // followed by lines that end every format's capture and start none: had the
 // first run silently lost a recipe still under way at the end of its input,
 // the second would write it, so both must write the same.
+//
+// The input is also run with --keep-going as two files, IN1.TXT and IN2.TXT,
+// cut where its last byte says (byte * size / 256), with the valid options
+// file the options byte picks (byte % 6): it ends normally, its exit status
+// says whether REJECTS was written, it names on standard error exactly the
+// problems a check of the two files lists, and REJECTS holds lines as read.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "chow43/check.h"
 #include "chow43/chow43.h"
 #include "support/fake_machine.h"
 
@@ -55,6 +64,8 @@ void require(bool holds, const std::string& what) {
 struct FuzzCase {
   std::optional<std::string> options;
   bool options_valid = false;
+  /// For the keep-going run, which always has a valid options file.
+  std::string valid_options;
   std::optional<std::string> old_export;
   std::string input;
 };
@@ -72,6 +83,7 @@ FuzzCase split_fuzz_input(std::string_view rest) {
   if (rest.empty()) return fuzz_case;
   std::uint8_t options_byte = static_cast<std::uint8_t>(rest[0]);
   rest.remove_prefix(1);
+  fuzz_case.valid_options = kValidOptions[options_byte % std::size(kValidOptions)];
   if (options_byte < kNoOptionsFile) {
     fuzz_case.options = kValidOptions[options_byte];
     fuzz_case.options_valid = true;
@@ -246,8 +258,7 @@ long long number_behind(const std::string& row, std::string_view label) {
 }
 
 // Every line is read and counted, the last one included, whatever ends it.
-void check_line_count(const std::vector<std::string>& board, const std::string& input) {
-  const long long lines = input_line_count(input);
+void check_line_count(const std::vector<std::string>& board, long long lines) {
   const long long at_end = number_behind(board[1], "E.O.F. at Line ");
   require(at_end == lines, "E.O.F. at line " + std::to_string(at_end) + " of an input of " +
                                std::to_string(lines) + " lines");
@@ -272,11 +283,11 @@ bool is_normal_end_screen(const chow::TextScreen& screen) {
   return screen.cursor().row == 1 && screen.cursor().column == 1 && screen.cursor().visible;
 }
 
-void check_normal_end(const FakeMachine& machine, const FuzzCase& fuzz_case) {
+void check_normal_end(const FakeMachine& machine, const FuzzCase& fuzz_case, long long input_lines) {
   const auto* board = end_of_input_board(machine);
   require(board != nullptr, "normal end without the end-of-input key wait");
   check_counts(machine, *board);
-  check_line_count(*board, fuzz_case.input);
+  check_line_count(*board, input_lines);
   for (const char* name : kExportFiles) {
     bool appended = std::string_view(name) == "MM2LDOUT";
     check_export(machine, name, appended ? fuzz_case.old_export : std::nullopt);
@@ -306,7 +317,7 @@ void check_end(const FakeMachine& machine, const FuzzCase& fuzz_case, int status
   require(status == 0, "exit status " + std::to_string(status));
   require(!screen_shows(machine, "Hit any key to return to system"), "fatal report with status 0");
   if (is_normal_end_screen(machine.screen)) {
-    check_normal_end(machine, fuzz_case);
+    check_normal_end(machine, fuzz_case, input_line_count(fuzz_case.input));
   } else {
     check_error_screen_end(machine, fuzz_case);
   }
@@ -368,6 +379,71 @@ void check_nothing_dropped_at_end(const FakeMachine& machine, const FuzzCase& fu
           "board counts change when capture ending lines follow the input");
 }
 
+// The check's problem lines ("FILE:LINE: error: ...") over the files.
+std::vector<std::string> checked_problems(FakeMachine& machine, const std::vector<std::string>& names) {
+  std::ostringstream out, err;
+  chow::run_check(*machine.files, names, out, err);
+  require(err.str().empty(), "the check cannot read an input: " + err.str());
+  std::vector<std::string> problems;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find(": error: ") != std::string::npos) problems.push_back(line);
+  }
+  return problems;
+}
+
+// "FILE:LINE: error: <format> recipe: <cause>" as REJECTS heads the recipe.
+std::string heading_of(std::string problem) {
+  return ":: chow43: " + problem.erase(problem.find("error: "), 7);
+}
+
+void check_keep_going(const FuzzCase& fuzz_case) {
+  const std::string& input = fuzz_case.input;
+  const std::size_t cut =
+      input.empty() ? 0 : input.size() * static_cast<unsigned char>(input.back()) / 256;
+  const std::vector<std::string> names = {"IN1.TXT", "IN2.TXT"};
+  FakeMachine machine;
+  machine.put_file(names[0], input.substr(0, cut));
+  machine.put_file(names[1], input.substr(cut));
+  machine.put_file("CHOW.CFG", fuzz_case.valid_options);
+  if (fuzz_case.old_export) machine.put_file("MM2LDOUT", *fuzz_case.old_export);
+  const std::vector<std::string> problems = checked_problems(machine, names);
+
+  chow::RunReport report;
+  const int program_status = machine.run(chow::kChow43Name, chow::kChow43FatalStatus, [&](chow::Program& program) {
+    chow::run_chow43_with(program, chow::RunRequest{names, true}, report);
+  });
+  std::ostringstream said;
+  const int status = chow::finish_chow43(program_status, report, said);
+  require(status != chow::kChow43FatalStatus, "keep-going run ends on the fatal report with valid options");
+  require(is_normal_end_screen(machine.screen), "keep-going run ends on another screen than the normal end");
+  require(status == (machine.has_file("REJECTS") ? 1 : 0),
+          "keep-going exit status " + std::to_string(status) + " and REJECTS disagree");
+
+  check_normal_end(machine, fuzz_case,
+                   input_line_count(input.substr(0, cut)) + input_line_count(input.substr(cut)));
+
+  std::string expected;
+  for (const auto& problem : problems) expected += "chow43: " + problem + "\n";
+  if (!problems.empty()) {
+    expected += "chow43: " + std::to_string(problems.size()) + (problems.size() == 1 ? " recipe" : " recipes") +
+                " set aside in REJECTS\n";
+  }
+  if (said.str() != expected) require(false, "keep-going says\n" + said.str() + "where the check lists\n" + expected);
+  if (status == 0) return;
+  // A set-aside line may look like a heading itself: the headings are
+  // looked for in the check's order.
+  std::size_t headings = 0;
+  for (const auto& line : checked_lines("REJECTS", machine.file("REJECTS"))) {
+    if (headings < problems.size() && line == heading_of(problems[headings])) {
+      ++headings;
+    } else {
+      require(!holds_line_end_or_eof(line), "REJECTS line holds CR, LF or Ctrl-Z");
+    }
+  }
+  if (headings != problems.size()) require(false, "REJECTS lacks the heading of " + problems[headings]);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -376,5 +452,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int status = run_case(machine, fuzz_case);
   check_end(machine, fuzz_case, status);
   if (end_of_input_board(machine) != nullptr) check_nothing_dropped_at_end(machine, fuzz_case, status);
+  check_keep_going(fuzz_case);
   return 0;
 }

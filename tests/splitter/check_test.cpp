@@ -17,30 +17,23 @@
 #include <string>
 #include <vector>
 
+#include "check_results.h"
 #include "chow43_rig.h"
-#include "splitter/recognition.h"
+#include "generated_inputs.h"
 
 namespace chow {
 namespace {
 
+using testing::check;
+using testing::CheckResult;
 using testing::Chow43Rig;
 using testing::crlf;
-
-struct CheckResult {
-  int status;
-  std::vector<std::string> lines;
-  std::string errors;
-};
-
-CheckResult check(Chow43Rig& rig, const std::vector<std::string>& names) {
-  std::ostringstream out, err;
-  CheckResult result;
-  result.status = run_check(*rig.machine.files, names, out, err);
-  std::istringstream lines(out.str());
-  for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
-  result.errors = err.str();
-  return result;
-}
+using testing::format_headed_by;
+using testing::kExtract;
+using testing::kMealMaster;
+using testing::kOther;
+using testing::kTakenOut;
+using testing::kVittles;
 
 // A recipe that stops a run, as the run's error screen names it: the format
 // and a line number. The screen does not say why.
@@ -89,64 +82,11 @@ std::vector<Problem> listed_problems(const CheckResult& result) {
   return problems;
 }
 
-// The summary's counts in the board's order, as the board writes them.
-std::vector<std::string> summary_counts(const CheckResult& result) {
-  const std::string& summary = result.lines.back();
-  const std::size_t open = summary.find('('), close = summary.find(')');
-  std::vector<std::string> counts;
-  std::istringstream groups(summary.substr(open + 1, close - open - 1));
-  for (std::string group; std::getline(groups, group, ',');) counts.push_back(group.substr(group.rfind(' ') + 1));
-  return counts;
-}
-
-std::vector<std::string> board_counts(const Chow43Rig& rig) {
-  std::vector<std::string> counts;
-  for (int row : {3, 6, 9, 12, 15, 18, 21}) {
-    std::string cells = testing::screen_rows(rig.board())[static_cast<std::size_t>(row - 1)].substr(0, 5);
-    counts.push_back(cells.substr(cells.find_first_not_of(' '), cells.find_last_not_of(' ') + 1 - cells.find_first_not_of(' ')));
-  }
-  return counts;
-}
-
 std::set<std::filesystem::path> listing(const Chow43Rig& rig) {
   std::set<std::filesystem::path> names;
   for (const auto& entry : std::filesystem::directory_iterator(rig.machine.dir.path())) names.insert(entry.path());
   return names;
 }
-
-// The format a line starts a recipe of, by the first-line tests alone; a
-// header one column off counts as CompuChef's, as its screen is.
-std::string format_headed_by(std::string_view line) {
-  switch (recognise(line).outcome) {
-    case LineOutcome::kLarderly:
-    case LineOutcome::kLarderlyLowerCase:
-      return "Larderly";
-    case LineOutcome::kCompuChef:
-    case LineOutcome::kShiftedCompuChef:
-      return "CompuChef";
-    case LineOutcome::kMealMasterExtract:
-    case LineOutcome::kMealMasterImportable:
-      return "Meal-Master";
-    case LineOutcome::kMrs:
-      return "MRS";
-    case LineOutcome::kVittles:
-      return "Vittles";
-    case LineOutcome::kOther:
-      return "OTHER";
-    case LineOutcome::kGriddle:
-      return "Griddle";
-    case LineOutcome::kSkipped:
-    case LineOutcome::kIgnored:
-      break;
-  }
-  return "";
-}
-
-// What stands in for a broken recipe's first line: it starts no recipe, ends
-// an importable Meal-Master recipe as the header it replaces would, and is
-// text to every other capture, an extract's too (unlike a bare row of
-// hyphens, which would end an extract that swallowed the header).
-const std::string kTakenOut = "----- taken out";
 
 struct RunResult {
   std::optional<Problem> stop;
@@ -157,7 +97,7 @@ RunResult run_on(const std::vector<std::string>& lines) {
   Chow43Rig rig;
   EXPECT_EQ(rig.run(crlf(lines)), 0);
   RunResult result{stop_of_the_run(rig), {}};
-  if (!result.stop) result.board = board_counts(rig);
+  if (!result.stop) result.board = testing::board_counts(rig.board());
   return result;
 }
 
@@ -244,17 +184,9 @@ std::size_t expect_check_agrees_with_the_run(const std::vector<std::string>& lin
   EXPECT_EQ(result.status, runs.problems.empty() ? 0 : 1);
   // The lines behind a skipped recipe's first line are examined as if it had
   // never started: the check counts what the last run writes.
-  EXPECT_EQ(summary_counts(result), runs.board);
+  EXPECT_EQ(testing::summary_counts(result.lines.back()), runs.board);
   return runs.problems.size();
 }
-
-const std::vector<std::string> kOther = {"---Start", "Apple Pie", "1 c flour", "", "---End"};
-const std::vector<std::string> kVittles = {"=====< RECIPE EXTRACTOR >=====", "Crumble", "2 apples", "", "--- tear"};
-const std::vector<std::string> kMealMaster = {"---------- Recipe via Meal-Master (tm) v8.05", "", "      Title: Soup",
-                                              " Categories: Soups", "      Yield: 4 servings", "", "  1 qt water",
-                                              "-----"};
-const std::vector<std::string> kExtract = {testing::kV615, "", "     Title: Old Soup", "Categories: Soups", "",
-                                           "  1 qt water", std::string(40, '-')};
 
 std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> lines;
@@ -509,28 +441,11 @@ TEST(Check, StatusPerFileAndUnreadableFiles) {
 // check must list the problems runs stop at one after the other, whatever
 // the mix.
 TEST(Check, AgreesWithTheRunOnGeneratedInputs) {
-  const std::vector<std::vector<std::string>> pieces = {
-      kOther, kVittles, kMealMaster, kExtract,
-      {"chatter"}, {"> quoted ---Start"}, {"%%%%%%%%%%%%%%%", "%%%%%  Pie", "", "--- "},
-      {"MRS: MASTER RECIPE", "Pie", "", " --- "}, {"    **********", "  Pie", "", "    *** Recipe end"},
-      {"-Begin Recipe Export-", "", "Title: pie", "Keywords:", "", "-End Recipe Export-"},
-      {"     *********"}, {"--- tear"}, {"Wrapped"}, {"MMMMM----- Recipe via Meal-Master", "", "MMMMM"},
-      // An end line alone, headers that have an empty line put behind them,
-      // and text long enough to make a recipe too long.
-      {"    *** Recipe end"}, {"-begin recipe export-", "Title: pie"},
-      {"---------- Recipe via Meal-Master (tm) v8.05", "Title: Soup"}, std::vector<std::string>(197, "  step")};
   std::mt19937 random(20261212);
   int stopped = 0, several = 0;
   const int rounds = 300;
   for (int round = 0; round < rounds; ++round) {
-    std::vector<std::string> lines;
-    const int count = 1 + static_cast<int>(random() % 8);
-    for (int i = 0; i < count; ++i) {
-      const auto& piece = pieces[random() % pieces.size()];
-      // Now and then a piece loses its tail, its end line with it.
-      const std::size_t kept = random() % 4 == 0 ? 1 + random() % piece.size() : piece.size();
-      lines.insert(lines.end(), piece.begin(), piece.begin() + static_cast<long>(kept));
-    }
+    const std::vector<std::string> lines = testing::generated_input(random);
     SCOPED_TRACE("round " + std::to_string(round));
     const std::size_t problems = expect_check_agrees_with_the_run(lines);
     stopped += problems > 0 ? 1 : 0;

@@ -238,6 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "chow43: IN1.TXT:3: error: CompuChef recipe: a header one column to the right\n"
                     "chow43: 2 recipes set aside in REJECTS\n",
                     {{"VITTLES", {"=====< RECIPE EXTRACTOR >=====", "Crumble", " ", "--- tear"}}}},
+        // The line the extract fails at heads a good recipe: that one ends
+        // no stretch, as it does not start behind the problem's line.
+        StretchCase{"the problem's line heads a good recipe",
+                    {{testing::kV615, "", "MRS: MASTER RECIPE", "Pie", "", " --- ", "after", "---Start", "Cake", "",
+                      "---End"}},
+                    {":: chow43: IN1.TXT:3: Meal-Master recipe: text in column 1 or 2", testing::kV615, "", "after"},
+                    "chow43: IN1.TXT:3: error: Meal-Master recipe: text in column 1 or 2\n"
+                    "chow43: 1 recipe set aside in REJECTS\n",
+                    {{"MRS-MAST", {"MRS: MASTER RECIPE", "Pie", " ", " --- "}},
+                     {"OTHER", {"---Start", "Cake", " ", "---End"}}}},
         StretchCase{"a recipe cut off by the end of the first file; the next file's first recipe whole",
                     {{"---Start", "Pie"}, {"---Start", "Cake", "", "---End"}},
                     {":: chow43: IN1.TXT:1: OTHER recipe: no end line before the end of the file", "---Start", "Pie"},
