@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +42,9 @@ struct FramingCase {
   std::vector<std::string> input;
   std::vector<std::string> import_mmf;
   std::vector<std::string> export_records;
-  /// Where the case writes extracts: MEALMAST without its closing line.
-  std::optional<std::vector<std::string>> mealmast = std::nullopt;
+  /// Where the case writes extracts: MEALMAST without its closing line
+  /// (empty: not looked at).
+  std::vector<std::string> mealmast = {};
 };
 
 void PrintTo(const FramingCase& c, std::ostream* os) { *os << c.what; }
@@ -57,8 +57,8 @@ TEST_P(FramingTest, RecipesAreWrittenWholeAndConverted) {
   ASSERT_EQ(rig.run(crlf(c.input)), 0) << c.what;
   EXPECT_EQ(rig.file("IMPORT.MMF"), intermediate(c.import_mmf)) << c.what;
   EXPECT_EQ(rig.file("MM2LDOUT"), crlf(c.export_records)) << c.what;
-  if (c.mealmast) {
-    EXPECT_EQ(rig.file("MEALMAST"), intermediate(*c.mealmast)) << c.what;
+  if (!c.mealmast.empty()) {
+    EXPECT_EQ(rig.file("MEALMAST"), intermediate(c.mealmast)) << c.what;
   }
 }
 
@@ -276,13 +276,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {kBegin, "", "Title: Pasta", "Keywords: italian", "  Servings: 4", "", "------ SAUCE ------",
                      "  1 cn tomatoes", kEnd},
-                    std::vector<std::string>{kV615, "", "     Title: Pasta", "Categories: Italian", "  Servings: 4", "",
+                    {kV615, "", "     Title: Pasta", "Categories: Italian", "  Servings: 4", "",
                                              "------ SAUCE ------", "  1 cn tomatoes", k79}},
         FramingCase{"four hyphens are text",
                     {kFound615, "", "     Title: Rice", "----", "  Cook.", "-----", "tail"},
                     {},
                     {kBegin, "", "Title: Rice", "----", "  Cook.", kEnd},
-                    std::vector<std::string>{kV615, "", "     Title: Rice", "----", "  Cook.", k79}}));
+                    {kV615, "", "     Title: Rice", "----", "  Cook.", k79}}));
 
 INSTANTIATE_TEST_SUITE_P(
     HeadLines, FramingTest,
@@ -309,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     {kBegin, "", "Title: Jam", "Keywords: spreads", "  Servings: 4", "      Yield: 2 cups",
                      "   Categories: none", kEnd},
-                    std::vector<std::string>{kV615, "", "     Title: Jam", "Categories: Spreads", "  Servings: 4",
+                    {kV615, "", "     Title: Jam", "Categories: Spreads", "  Servings: 4",
                                              "      Yield: 2 cups", "   Categories: none", k79}}));
 
 // Another program's end marker run onto a recipe's last text line holds
