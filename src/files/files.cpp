@@ -88,6 +88,14 @@ class DirectoryFileSystem final : public FileSystem {
     return open_files_->holds({status.st_dev, status.st_ino});
   }
 
+  bool same_file(std::string_view one, std::string_view other) override {
+    if (!is_usable_name(one) || !is_usable_name(other)) return false;
+    struct stat one_status, other_status;
+    if (::fstatat(directory_fd_, std::string(one).c_str(), &one_status, 0) != 0) return false;
+    if (::fstatat(directory_fd_, std::string(other).c_str(), &other_status, 0) != 0) return false;
+    return one_status.st_dev == other_status.st_dev && one_status.st_ino == other_status.st_ino;
+  }
+
   void remove(std::string_view name) override {
     const std::string place = "remove " + std::string(name);
     if (!is_usable_name(name)) throw FileError("Bad file name", place);

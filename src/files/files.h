@@ -128,6 +128,9 @@ class FileSystem {
   /// True when `name` refers to a file that is open in this file system right
   /// now, compared by identity (device and inode), not by name.
   virtual bool is_open(std::string_view name) = 0;
+  /// True when both names refer to one existing file, compared by identity
+  /// (device and inode), without opening either: a pipe named twice is one.
+  virtual bool same_file(std::string_view one, std::string_view other) = 0;
   /// Flushes and closes every file still open. Throws FileError if a flush
   /// fails; every file is closed all the same. A closed reader reads
   /// nothing more; a write to a closed writer throws FileError.

@@ -37,20 +37,20 @@ class RecipeTally final : public PhaseOutput {
 // An input must not be emptied by creating a file of the run over it: an
 // intermediate file, an export file the conversions create anew (as when a
 // previous run's output is fed back) or the problem handler's own file. So
-// every input is opened and looked at before the first file is created; a
-// folder of many inputs is not held open all at once.
+// every input is held against them before the first file is created, by
+// identity and without opening it: an input may be a pipe, which is read
+// once, and a folder of many inputs is not held open all at once.
 void refuse_inputs_as_files_of_the_run(FileSystem& files, const std::vector<std::string>& names,
                                        std::string_view handlers_file) {
-  auto refuse_if_open = [&files](std::string_view name) {
-    if (files.is_open(name)) throw FileError("File already open", "create " + std::string(name));
-  };
-  for (const std::string& name : names) {
-    const auto input = files.open_for_reading(name, LineEnds::kAny);
-    for (std::string_view created : kIntermediateFileNames) refuse_if_open(created);
-    for (const ExportFile& file : kExportFiles) {
-      if (file.opening == ExportFileOpening::kCreatedAnew) refuse_if_open(file.name);
+  std::vector<std::string_view> created(kIntermediateFileNames.begin(), kIntermediateFileNames.end());
+  for (const ExportFile& file : kExportFiles) {
+    if (file.opening == ExportFileOpening::kCreatedAnew) created.push_back(file.name);
+  }
+  if (!handlers_file.empty()) created.push_back(handlers_file);
+  for (const std::string& input : names) {
+    for (std::string_view name : created) {
+      if (files.same_file(input, name)) throw FileError("File already open", "create " + std::string(name));
     }
-    if (!handlers_file.empty()) refuse_if_open(handlers_file);
   }
 }
 
@@ -67,10 +67,12 @@ void split_input(Program& program, const std::vector<std::string>& input_names, 
   } else {
     start_up(program.console(), files, names.front());
   }
+  const Rereading rereading = problems.goes_on() ? Rereading::kAfterAGivenUpCapture : Rereading::kNever;
+  // The first input is opened before anything else, so that a missing one is
+  // reported before any file is touched.
+  LineSource source(files, names, rereading);
   refuse_inputs_as_files_of_the_run(files, names, problems.file_it_creates());
   problems.inputs_accepted(files);
-  const Rereading rereading = problems.goes_on() ? Rereading::kAfterAGivenUpCapture : Rereading::kNever;
-  LineSource source(files, std::move(names), rereading);
   BoardAndFiles output(program);
   SplitterState state(source, output, problems, read_options(files));
   run_recognition_loop(state);

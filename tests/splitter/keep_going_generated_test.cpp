@@ -172,6 +172,7 @@ class FirstLines final : public FileSystem {
   std::unique_ptr<TextWriter> create(std::string_view name) override { throw FileError("not here", std::string(name)); }
   std::unique_ptr<TextWriter> open_for_append(std::string_view name) override { return create(name); }
   bool is_open(std::string_view) override { return false; }
+  bool same_file(std::string_view, std::string_view) override { return false; }
   void close_all() override {}
   DirectoryListing list_directory() override { return {}; }
   void remove(std::string_view) override {}
