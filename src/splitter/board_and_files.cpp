@@ -16,7 +16,10 @@ void show_end_of_file_line(Console& console, long long lines_read) {
 }  // namespace
 
 BoardAndFiles::BoardAndFiles(Program& program)
-    : program_(program), console_(program.console()), board_(program.console()) {
+    : PhaseOutput(&board_, &program.console()),
+      program_(program),
+      console_(program.console()),
+      board_(program.console()) {
   FileSystem& files = program.files();
   for (std::size_t i = 0; i < kIntermediateFileNames.size(); ++i) files_[i] = files.create(kIntermediateFileNames[i]);
   board_.draw_board_labels();

@@ -17,8 +17,6 @@ class BoardAndFiles final : public PhaseOutput {
   /// Creates the eight intermediate files and draws the board's labels.
   explicit BoardAndFiles(Program& program);
 
-  void count_line(long long lines_read) override { board_.count_line(lines_read); }
-  void set_capture_colour(int foreground) override { console_.set_colours(foreground, colour::kBlue); }
   void take_recipe(IntermediateFile file, BoardGroup group, std::string_view lines) override;
 
   /// Where the input ended, the counts, the closing line of every

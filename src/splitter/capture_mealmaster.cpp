@@ -67,7 +67,11 @@ const HeadLabel* rewrite_by_label(std::string& line, HeadSpacing spacing) {
   const std::string_view text = trim_leading_spaces(line);
   const HeadLabel* head = head_label_of(text);
   if (head == nullptr) return nullptr;
-  std::string rewritten(spacing == HeadSpacing::kExtract ? head->extract_indentation : head->importable_indentation);
+  const std::string_view indentation =
+      spacing == HeadSpacing::kExtract ? head->extract_indentation : head->importable_indentation;
+  // Most heads stand as they should already.
+  if (line.size() - text.size() == indentation.size() && head->label == head->written_as) return head;
+  std::string rewritten(indentation);
   rewritten.append(head->written_as).append(text.substr(head->label.size()));
   line = std::move(rewritten);
   return head;
@@ -146,6 +150,7 @@ bool is_extract_end(std::string_view line) {
   if (marker == "+-+-+-+-+-+-+" || marker == "-------------") return true;
   // Programs that export in the extract layout often close a recipe with a
   // short row; taken for text, it would run the recipe into the next one.
+  if (!begins_with(line, "-----")) return false;
   const std::string_view text = trim_trailing_spaces(line);
   return text.size() >= kShortFooterHyphens && text.find_first_not_of('-') == std::string_view::npos;
 }

@@ -14,6 +14,8 @@ void LineSource::open_file() {
   // Lines of an input may end in CR LF, CR or LF, mixed: archives are
   // joined from several sources.
   reader_ = files_.open_for_reading(names_[file_index_], LineEnds::kAny);
+  lines_in_earlier_files_ += reader_lines_;
+  reader_lines_ = 0;
   line_number_ = 0;
 }
 
@@ -28,6 +30,7 @@ bool LineSource::next_file() {
 void LineSource::begin_capture(std::string_view first_line) {
   capturing_ = true;
   keeping_ = keeps_capture_lines_;
+  note_how_lines_are_read();
   capture_first_line_ = line_number_;
   forget_kept_lines();
   if (keeps_capture_lines_) first_line_text_.assign(first_line);
@@ -36,6 +39,7 @@ void LineSource::begin_capture(std::string_view first_line) {
 void LineSource::end_capture() {
   capturing_ = false;
   keeping_ = false;
+  note_how_lines_are_read();
   forget_kept_lines();
 }
 
@@ -73,6 +77,7 @@ bool LineSource::take_line_read_again(CurrentLine& line) {
   line_number_ = again.number;
   line.take(std::move(again.text));
   read_again_.pop_front();
+  note_how_lines_are_read();
   if (keeping_) {
     // The line's bytes go with the next line read again: held at once.
     keep(line);

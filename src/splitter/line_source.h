@@ -64,14 +64,19 @@ class LineSource {
   /// file's end, with nothing read or counted: a file's end ends its last
   /// line, and a capture never reads on into the next file.
   bool read(CurrentLine& line) {
-    if (!read_again_.empty()) return take_line_read_again(line);
-    if (keeping_) return read_and_keep(line);
+    if (reads_apart_) {
+      if (!read_again_.empty()) return take_line_read_again(line);
+      // The lines kept so far are views of the reader's bytes, which a read
+      // that has to bring in the next piece gives up.
+      if (!reader_->lines_ahead()) hold_kept_lines();
+    }
     std::string_view view;
     const bool read = reader_->read_line(view);
     line.refer_to(view);
     if (!read) return false;
-    ++line_number_;
-    ++lines_read_;
+    line_number_ = ++reader_lines_;
+    // With no line waiting to be read again, reading apart is keeping.
+    if (reads_apart_) keep(view);
     return true;
   }
 
@@ -82,7 +87,7 @@ class LineSource {
   /// The number of the line read last, within its file.
   long long line_number() const { return line_number_; }
   /// Lines read from all files so far; a line read again is not counted again.
-  long long lines_read() const { return lines_read_; }
+  long long lines_read() const { return lines_in_earlier_files_ + reader_lines_; }
   /// The name of the file the line read last comes from, as it was given.
   const std::string& file_name() const { return names_[file_index_]; }
 
@@ -110,19 +115,7 @@ class LineSource {
   };
 
   bool take_line_read_again(CurrentLine& line);
-  bool read_and_keep(CurrentLine& line) {
-    // The lines kept so far are views of the reader's bytes, which a read
-    // that has to bring in the next piece gives up.
-    if (!reader_->lines_ahead()) hold_kept_lines();
-    std::string_view view;
-    const bool read = reader_->read_line(view);
-    line.refer_to(view);
-    if (!read) return false;
-    ++line_number_;
-    ++lines_read_;
-    keep(view);
-    return true;
-  }
+  void note_how_lines_are_read() { reads_apart_ = keeping_ || !read_again_.empty(); }
   /// Every line of a capture goes through here in a keep-going run or a
   /// check, so it keeps the line where it is, a view of the reader's bytes:
   /// they are copied only when the reader is about to give them up.
@@ -141,13 +134,17 @@ class LineSource {
   std::size_t file_index_ = 0;
   std::unique_ptr<TextReader> reader_;
   long long line_number_ = 0;
-  long long lines_read_ = 0;
+  /// Lines taken from the current file's reader, and from the files before.
+  long long reader_lines_ = 0;
+  long long lines_in_earlier_files_ = 0;
   long long capture_first_line_ = 0;
   std::string first_line_text_;
   bool keeps_capture_lines_;
   bool capturing_ = false;
   /// Capturing, where the capture's lines are kept.
   bool keeping_ = false;
+  /// Keeping, or lines are waiting to be read again: the one test of a read.
+  bool reads_apart_ = false;
   // The lines of the capture under way behind its first line. From
   // `first_unheld_` on they are views of the reader's bytes; those before
   // point into `held_`, blocks that never move once filled.

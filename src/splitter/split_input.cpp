@@ -15,8 +15,7 @@ namespace {
 // A check draws no board and writes no file: it counts the recipes.
 class RecipeTally final : public PhaseOutput {
  public:
-  void count_line(long long) override {}
-  void set_capture_colour(int) override {}
+  RecipeTally() : PhaseOutput(nullptr, nullptr) {}
   void take_recipe(IntermediateFile, BoardGroup group, std::string_view) override {
     ++counts_[static_cast<std::size_t>(group)].count;
   }
