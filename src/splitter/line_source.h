@@ -64,7 +64,8 @@ class LineSource {
   /// file's end, with nothing read or counted: a file's end ends its last
   /// line, and a capture never reads on into the next file.
   bool read(CurrentLine& line) {
-    if (reads_apart_) {
+    const bool apart = reads_apart_;
+    if (apart) {
       if (!read_again_.empty()) return take_line_read_again(line);
       // The lines kept so far are views of the reader's bytes, which a read
       // that has to bring in the next piece gives up.
@@ -76,7 +77,7 @@ class LineSource {
     if (!read) return false;
     line_number_ = ++reader_lines_;
     // With no line waiting to be read again, reading apart is keeping.
-    if (reads_apart_) keep(view);
+    if (apart) keep(view);
     return true;
   }
 
