@@ -244,17 +244,21 @@ TEST_P(StoppedRun, LeavesAPrefixOfTheNewRunInEachFileItReached) {
   child.id = started.id;
   child.screen = started.output;
 
+  // Feeds the first half of `bytes` into the FIFO the program reads, then
+  // stops the program there.
+  const auto stop_half_way_through = [&](const fs::path& fifo_path, const std::string& bytes) {
+    const int fifo = open_when_read(fifo_path);
+    ASSERT_GE(fifo, 0) << fifo_path << " was never opened";
+    EXPECT_TRUE(feed_and_wait_until_taken(fifo, bytes.substr(0, bytes.size() / 2)));
+    const bool stopped = child.stop(c.signal_number);
+    ::close(fifo);
+    ASSERT_TRUE(stopped);
+  };
   std::string skipped;  // an intermediate file the test took over as a FIFO
   switch (c.moment) {
-    case Moment::kFirstPhase: {
-      const int fifo = open_when_read(folder / "INPUT.TXT");
-      ASSERT_GE(fifo, 0) << "the input was never opened";
-      EXPECT_TRUE(feed_and_wait_until_taken(fifo, new_input_.substr(0, new_input_.size() / 2)));
-      const bool stopped = child.stop(c.signal_number);
-      ::close(fifo);
-      ASSERT_TRUE(stopped);
+    case Moment::kFirstPhase:
+      stop_half_way_through(folder / "INPUT.TXT", new_input_);
       break;
-    }
     case Moment::kConversionWait:
       ASSERT_TRUE(child.wait_for_screen("Press ANY key to begin conversion")) << child.shown;
       ASSERT_TRUE(child.stop(c.signal_number));
@@ -265,13 +269,7 @@ TEST_P(StoppedRun, LeavesAPrefixOfTheNewRunInEachFileItReached) {
       fs::remove(folder / skipped);
       ASSERT_EQ(::mkfifo((folder / skipped).c_str(), 0644), 0);
       child.press_key();
-      const int fifo = open_when_read(folder / skipped);
-      ASSERT_GE(fifo, 0) << "the MRS converter never started";
-      const std::string& intermediate = full_.at(skipped);
-      EXPECT_TRUE(feed_and_wait_until_taken(fifo, intermediate.substr(0, intermediate.size() / 2)));
-      const bool stopped = child.stop(c.signal_number);
-      ::close(fifo);
-      ASSERT_TRUE(stopped);
+      stop_half_way_through(folder / skipped, full_.at(skipped));
       break;
     }
     case Moment::kExitWait:
@@ -282,6 +280,7 @@ TEST_P(StoppedRun, LeavesAPrefixOfTheNewRunInEachFileItReached) {
       break;
   }
 
+  if (HasFatalFailure()) return;  // the program was not stopped where it should be
   const std::set<std::string> untouched = not_reached(c.moment);
   for (const std::string& name : output_names()) {
     if (name == skipped) continue;
