@@ -12,7 +12,7 @@ namespace chow {
 
 inline constexpr std::string_view kRejectsFile = "REJECTS";
 
-/// For each broken recipe, REJECTS receives a line "::  chow43: FILE:LINE:
+/// For each broken recipe, REJECTS receives a line ":: chow43: FILE:LINE:
 /// <format> recipe: <cause>" (a line the recognition loop passes over, so
 /// that the file can be run again as it is), then its first line and every
 /// following line that no recipe captured, up to the first line behind the
