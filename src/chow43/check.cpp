@@ -1,7 +1,5 @@
 #include "chow43/check.h"
 
-#include <memory>
-
 #include "splitter/split_input.h"
 
 namespace chow {
@@ -13,8 +11,7 @@ class ListedProblems final : public ProblemHandler {
  public:
   explicit ListedProblems(std::ostream& out) : out_(out) {}
   void handle(const RecipeProblem& problem) override {
-    out_ << problem.file << ':' << problem.line << ": error: " << problem.format << " recipe: " << problem.cause
-         << '\n';
+    out_ << problem_message(problem) << '\n';
     ++count_;
   }
   bool goes_on() const override { return true; }

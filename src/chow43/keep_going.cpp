@@ -9,10 +9,7 @@ void SetAsideInRejects::handle(const RecipeProblem& problem) {
   // Held by the program, so that the first phase's closing flushes it and
   // reports a full disk like any other file.
   if (rejects_ == nullptr) rejects_ = &program_.keep_open(program_.files().create(kRejectsFile));
-  std::string heading = ":: chow43: ";
-  heading.append(problem.file).append(":").append(std::to_string(problem.line)).append(": ");
-  heading.append(problem.format).append(" recipe: ").append(problem.cause);
-  rejects_->write_line(heading);
+  rejects_->write_line(":: chow43: " + problem_place(problem) + ": " + problem_words(problem));
   rejects_->write_line(problem.first_line);
   // A broken recipe that starts inside another's stretch carries it on to
   // its own problem's line.

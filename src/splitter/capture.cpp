@@ -85,14 +85,13 @@ void open_position_or_fail(SplitterState& state, const RecipeFormat& format) {
     // Counted back from the line that would not fit: the recipe's first line
     // when every place holds an input line, the line before it when the
     // capture inserted an empty line.
-    stop_on_problem(state, format.too_long, state.source.line_number() - RecipeBuffer::kCapacity,
-                            format.name, "no end line within 200 lines");
+    stop_on_problem(state, format.too_long, state.source.line_number() - RecipeBuffer::kCapacity, format.name,
+                    "no end line within 200 lines");
   }
 }
 
 void finish_recipe(SplitterState& state, IntermediateFile file, BoardGroup group) {
-  state.output.take_recipe(file, group, state.buffer.lines());
-  state.buffer.clear();
+  write_recipe(state.buffer, state.output, file, group);
   if (state.problems.follows_lines()) state.problems.recipe_written(state.source.capture_first_line());
 }
 
@@ -129,7 +128,7 @@ bool store_and_read_next(SplitterState& state, const RecipeFormat& format) {
   // A recipe whose end line never came is not dropped without a word: the
   // screen names its first line, and its end line is what is missing.
   stop_on_problem(state, format.too_long, state.source.capture_first_line(), format.name,
-                          "no end line before the end of the file");
+                  "no end line before the end of the file");
 }
 
 Flow capture_common(SplitterState& state, const RecipeFormat& format) {
@@ -138,7 +137,7 @@ Flow capture_common(SplitterState& state, const RecipeFormat& format) {
     if (!store_and_read_next(state, format)) return Flow::kEndOfFile;
     if (format.refuses_line != nullptr && format.refuses_line(state.current_line)) {
       stop_on_problem(state, format.too_long, state.source.line_number(), format.name,
-                              "a tear line before the end line");
+                      "a tear line before the end line");
     }
     if (is_abandoned(format, state)) {
       abandon_capture(state, true);

@@ -238,7 +238,7 @@ Flow capture_mealmaster_extract(SplitterState& state, const RecipeFormat& format
         break;
       case FirstColumns::kRefused:
         stop_on_problem(state, ErrorScreen::kMealMasterColumn, state.source.line_number(), format.name,
-                                "text in column 1 or 2");
+                        "text in column 1 or 2");
     }
   }
   state.current_line.text().assign(layout.closing_hyphens, '-');

@@ -2,11 +2,16 @@
 
 namespace chow {
 
+std::string problem_place(const RecipeProblem& problem) {
+  return std::string(problem.file).append(":").append(std::to_string(problem.line));
+}
+
+std::string problem_words(const RecipeProblem& problem) {
+  return std::string(problem.format).append(" recipe: ").append(problem.cause);
+}
+
 std::string problem_message(const RecipeProblem& problem) {
-  std::string message(problem.file);
-  message.append(":").append(std::to_string(problem.line)).append(": error: ");
-  message.append(problem.format).append(" recipe: ").append(problem.cause);
-  return message;
+  return problem_place(problem) + ": error: " + problem_words(problem);
 }
 
 }  // namespace chow

@@ -30,6 +30,10 @@ struct RecipeProblem {
   long long last_line_read = 0;
 };
 
+/// "FILE:LINE", where the problem is.
+std::string problem_place(const RecipeProblem& problem);
+/// "<format> recipe: <cause>", what the problem is.
+std::string problem_words(const RecipeProblem& problem);
 /// "FILE:LINE: error: <format> recipe: <cause>", as compilers and editors
 /// name a problem.
 std::string problem_message(const RecipeProblem& problem);

@@ -93,8 +93,8 @@ Flow recognise_line(SplitterState& state, bool examined_again) {
       if (state.problems.follows_lines() && !examined_again) state.problems.pass_over(state.current_line);
       return Flow::kGoOn;
     case LineOutcome::kShiftedCompuChef:
-      stop_on_problem(state, ErrorScreen::kCompuChef, state.source.line_number(),
-                              format_name(RecipeKind::kCompuChef), "a header one column to the right");
+      stop_on_problem(state, ErrorScreen::kCompuChef, state.source.line_number(), format_name(RecipeKind::kCompuChef),
+                      "a header one column to the right");
     default:
       break;
   }

@@ -22,6 +22,11 @@ void RecipeBuffer::add(std::string_view line) {
   store(line);
 }
 
+void write_recipe(RecipeBuffer& buffer, PhaseOutput& output, IntermediateFile file, BoardGroup group) {
+  output.take_recipe(file, group, buffer.lines());
+  buffer.clear();
+}
+
 void stop_on_problem(SplitterState& state, ErrorScreen screen, long long line, std::string_view format,
                      std::string_view cause) {
   const LineSource& source = state.source;

@@ -61,6 +61,10 @@ class RecipeBuffer {
   int stored_ = 0;
 };
 
+/// Writes positions 1 to count of the buffer, one line each, to the file,
+/// advances the board for the group, and empties the buffer.
+void write_recipe(RecipeBuffer& buffer, PhaseOutput& output, IntermediateFile file, BoardGroup group);
+
 /// Thrown once a problem's handler has returned, to leave the capture under
 /// way from wherever it stands: the recognition loop gives the capture up
 /// and has its lines read again. Never leaves the first phase.
